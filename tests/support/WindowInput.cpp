@@ -26,6 +26,22 @@ void queueKey(QWidget* widget, Qt::Key key) {
     QWindowSystemInterface::handleKeyEvent<Queue>(window, QEvent::KeyRelease, key, Qt::NoModifier);
 }
 
+void queueMouseEvent(QWidget* window, QEvent::Type type, QPoint local, Qt::MouseButtons state, Qt::MouseButton button,
+                     ulong timestamp) {
+    QWindow* handle = window->window()->windowHandle();
+    if (handle == nullptr) return;
+    const QPointF global = window->window()->mapToGlobal(QPointF(local));
+    using Queue = QWindowSystemInterface::AsynchronousDelivery;
+    QWindowSystemInterface::handleMouseEvent<Queue>(handle, timestamp, QPointF(local), global, state, button, type);
+}
+
+void queueKeyEvent(QWidget* window, QEvent::Type type, Qt::Key key, bool autoRepeat) {
+    QWindow* handle = window->window()->windowHandle();
+    if (handle == nullptr) return;
+    using Queue = QWindowSystemInterface::AsynchronousDelivery;
+    QWindowSystemInterface::handleKeyEvent<Queue>(handle, type, key, Qt::NoModifier, QString(), autoRepeat);
+}
+
 WindowWithButton::WindowWithButton() : button(new QPushButton(QStringLiteral("Button"), &window)) {
     window.resize(400, 300);
     button->setGeometry(20, 20, 120, 60);

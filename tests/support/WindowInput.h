@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEvent>
 #include <QPushButton>
 #include <QWidget>
 
@@ -12,6 +13,14 @@ void queueClick(QWidget* widget);
 
 // A press and release of the key, to the widget's window (its focus widget takes it).
 void queueKey(QWidget* widget, Qt::Key key);
+
+// One mouse event at `local` (the window's coordinates) with the time stamp the window system
+// gives it: two presses close in time and place make a double click.
+void queueMouseEvent(QWidget* window, QEvent::Type type, QPoint local, Qt::MouseButtons state, Qt::MouseButton button,
+                     ulong timestamp);
+
+// One key event to the window, as the keyboard's repeat sends it when autoRepeat is set.
+void queueKeyEvent(QWidget* window, QEvent::Type type, Qt::Key key, bool autoRepeat = false);
 
 // A shown window with one button, for input fixtures.
 struct WindowWithButton {
