@@ -14,8 +14,6 @@ int px(double value) { return roundToInt16(value); }
 
 int clampedCount(int stepCount) { return std::clamp(stepCount, 0, kMaxSlots); }
 
-QString text(const char* source) { return QCoreApplication::translate("FormAnimation", source); }
-
 // The window, the task title, the status line and the buttons along the top: the same for
 // every layout.
 BoardGeometry layOutCommon(const BoardInput& in) {
@@ -203,25 +201,29 @@ QString statusLineText(const QString& student, int accessMethod, std::int16_t sc
     QString controls;
     switch (knownChoice(static_cast<std::int16_t>(accessMethod), kAccessMethodChoices)) {
         case 2:
-            controls = text(" Controls: Touch window or mouse click selects");
+            controls = QCoreApplication::translate("FormAnimation", " Controls: Touch window or mouse click selects");
             break;
         case 3:
             // The number keeps the blank that stands for its sign: "set to  2 seconds".
-            controls = text(" Controls: Timed Scanning <enter>, <space>, mouse click selects - set to ") +
-                       (scanInterval >= 0 ? QStringLiteral(" ") : QString()) + QString::number(scanInterval) +
-                       text(" seconds");
+            controls =
+                QCoreApplication::translate(
+                    "FormAnimation", " Controls: Timed Scanning <enter>, <space>, mouse click selects - set to ") +
+                (scanInterval >= 0 ? QStringLiteral(" ") : QString()) + QString::number(scanInterval) +
+                QCoreApplication::translate("FormAnimation", " seconds");
             break;
         case 4:
-            controls = text(" Controls: Drag and Drop with a mouse");
+            controls = QCoreApplication::translate("FormAnimation", " Controls: Drag and Drop with a mouse");
             break;
         case 5:
-            controls = text(" Controls: Mouse click to pick up picture, second mouse click to place picture");
+            controls = QCoreApplication::translate(
+                "FormAnimation", " Controls: Mouse click to pick up picture, second mouse click to place picture");
             break;
         default:
-            controls = text(" Controls: 2 switches, <space> scans, <enter> selects");
+            controls =
+                QCoreApplication::translate("FormAnimation", " Controls: 2 switches, <space> scans, <enter> selects");
             break;
     }
-    return text("Logged on as: ") + student + QStringLiteral("    ") + controls;
+    return QCoreApplication::translate("FormAnimation", "Logged on as: ") + student + QStringLiteral("    ") + controls;
 }
 
 std::array<QString, kMaxSlots + 1> boardPictureFiles(const std::array<QString, kMaxSlots + 1>& stepPictureFile,

@@ -6,7 +6,7 @@
 // playback on the teacher's screens.
 //
 // fileName is a full path or a bare name (looked up in the working directory). loopArgument is
-// "LOOP" or "DONT_LOOP". A missing file shows "Could't find file " followed by the name as it
+// "LOOP" or "DONT_LOOP". A missing file shows "Couldn't find file " followed by the name as it
 // was passed, and nothing plays.
 
 // Plays the file and returns when it has ended. It never loops: a blocking loop would never

@@ -15,8 +15,8 @@ const QString kTeacher = QStringLiteral("teacher");
 constexpr int kSpreadsheetHeaderLines = 4;
 constexpr int kSpreadsheetColumns = 9;
 
-QString tr(const char* text) { return QCoreApplication::translate("ResultsRecord", text); }
-
+// The fixed texts of the report and the spreadsheet are stored: they stay in English whatever the
+// language the program shows, so that every results file reads the same.
 QString statusSentence(bool finished) {
     return finished ? QStringLiteral("The student finished sequencing this task")
                     : QStringLiteral("The student did not finish sequencing this task");
@@ -72,14 +72,15 @@ Status writeScratchCopy(const QString& path, bool existed, const QByteArray& con
     FileSystem& files = platform::files();
     if (!existed) {
         if (files.exists(path) && !files.remove(path)) {
-            return Error{tr(QT_TRANSLATE_NOOP("ResultsRecord", "The backup copy %1 could not be removed.")).arg(path)};
+            return Error{
+                QCoreApplication::translate("ResultsRecord", "The backup copy %1 could not be removed.").arg(path)};
         }
         return {};
     }
     if (Status s = files.writeAtomic(path, contents); !s) {
         return Error{
-            tr(QT_TRANSLATE_NOOP("ResultsRecord",
-                                 "The backup copy could not be made (%1); the results themselves are not affected."))
+            QCoreApplication::translate(
+                "ResultsRecord", "The backup copy could not be made (%1); the results themselves are not affected.")
                 .arg(s.error())};
     }
     return {};
@@ -95,8 +96,8 @@ struct ResultFile {
 };
 
 QString keptMessage(const QString& why) {
-    return tr(QT_TRANSLATE_NOOP("ResultsRecord",
-                                "The results could not be saved (%1). They are kept and saved with the next task."))
+    return QCoreApplication::translate(
+               "ResultsRecord", "The results could not be saved (%1). They are kept and saved with the next task.")
         .arg(why);
 }
 
@@ -138,8 +139,8 @@ Status writeResultFiles(std::array<ResultFile, 2>& files, PendingRecords& notWri
 Status writeWithPending(const QString& folder, const QString& student, const QByteArray& report, const QByteArray& row,
                         PendingResults& pending) {
     if (isUnsafeName(student)) {
-        return Error{tr(QT_TRANSLATE_NOOP("ResultsRecord",
-                                          "The results of \"%1\" cannot be saved: the name cannot be used for a file."))
+        return Error{QCoreApplication::translate(
+                         "ResultsRecord", "The results of \"%1\" cannot be saved: the name cannot be used for a file.")
                          .arg(student)};
     }
     const PendingRecords before = pending.of(student);
@@ -171,6 +172,7 @@ QString groupThousands(std::int64_t value) {
 }
 
 QString accessMethodText(int accessMethod, int scanInterval) {
+    // stored: the report's words for the access method
     switch (accessMethod) {
         case 1:
             return QStringLiteral("Step Scanning with 2 switches");
@@ -212,6 +214,7 @@ QString taskTimeText(double seconds) {
 }
 
 QStringList reportRecordLines(const TaskResult& r) {
+    // stored: the report's fixed texts
     QStringList lines{
         QString(49, u'='),
         r.dateStamp,
@@ -233,6 +236,7 @@ QStringList reportRecordLines(const TaskResult& r) {
 QStringList spreadsheetHeaderLines(const QString& student) {
     const QString blanks = QStringLiteral(" ,").repeated(kSpreadsheetColumns);
     QString titles;
+    // stored: the spreadsheet's column titles
     for (const char* title : {"Task Time", "Task Title", "Task Status", "Access Method", "Steps in Task",
                               "Incorrect Moves", "Jumpstart Steps", "Percent Accuracy", "Task Time"}) {
         titles += quoteText(QString::fromLatin1(title)) + u',';

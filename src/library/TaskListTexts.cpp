@@ -10,8 +10,6 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("TaskListTexts", text); }
-
 template <typename Read, typename Entry>
 Listing listFiles(const QStringList& names, Read read, Entry entry) {
     Listing listing;
@@ -32,8 +30,8 @@ Listing listFiles(const QStringList& names, Read read, Entry entry) {
 QString taskListEntry(const TaskRecord& task, bool markVideo) {
     QString text = task.TaskCategory + QStringLiteral("==> ") + task.TaskTitle + QStringLiteral(": ") +
                    (task.StepCount < 0 ? QString() : QStringLiteral(" ")) + QString::number(task.StepCount) +
-                   tr(QT_TRANSLATE_NOOP("TaskListTexts", " Steps"));
-    if (markVideo && hasVideo(task)) text += tr(QT_TRANSLATE_NOOP("TaskListTexts", " (with video)"));
+                   QCoreApplication::translate("TaskListTexts", " Steps");
+    if (markVideo && hasVideo(task)) text += QCoreApplication::translate("TaskListTexts", " (with video)");
     return text;
 }
 
@@ -93,8 +91,8 @@ ChosenTasks chooseTasks(const QList<ListedFile>& listed, const QList<bool>& tick
 }
 
 QString nothingChosenMessage() {
-    return tr(QT_TRANSLATE_NOOP("TaskListTexts", "At least one selection must be made")) + u'\n' +
-           tr(QT_TRANSLATE_NOOP(
+    return QCoreApplication::translate("TaskListTexts", "At least one selection must be made") + u'\n' +
+           QCoreApplication::translate(
                "TaskListTexts",
-               "Click the white box next to the task to select it.  You may select more than one task."));
+               "Click the white box next to the task to select it.  You may select more than one task.");
 }

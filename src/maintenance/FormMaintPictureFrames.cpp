@@ -48,7 +48,7 @@ void FormMaint::buildPictureFrames() {
 void FormMaint::buildPictureListFrame() {
     FrameTMPicSelect = makeFrame(this, "FrameTMPicSelect");
     QVBoxLayout* layout = makeFrameLayout(FrameTMPicSelect);
-    ListPics = addHeadedList(layout, FrameTMPicSelect, "ListPics", tr("Define Pictures (Steps in an Task)"),
+    ListPics = addHeadedList(layout, FrameTMPicSelect, "ListPics", tr("Define Pictures (Steps in a Task)"),
                              tr("To add a picture click on \"Add a Picture\". To modify or delete a picture, click "
                                 "on it to highlight it and then click on a button below."));
     CmdAddPic = makeButton(FrameTMPicSelect, "CmdAddPic", tr("Add a Picture"));

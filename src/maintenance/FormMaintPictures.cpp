@@ -225,7 +225,8 @@ void FormMaint::CmdDeletePic_Click() {
         platform::messages().ok(files.error());
         return;
     }
-    if (!platform::messages().yesNo(tr("Are you sure you want to Delete the picture ") + ListPics->item(row)->text()))
+    if (!platform::messages().yesNo(
+            tr("Are you sure you want to Delete the picture %1").arg(ListPics->item(row)->text())))
         return;
     static_cast<void>(removeFiles(*files));
     fillLibraryLists();

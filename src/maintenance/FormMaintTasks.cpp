@@ -261,7 +261,8 @@ void FormMaint::cancelTaskWizard() {
 void FormMaint::CmdDeleteTask_Click() {
     const int row = highlightedRowOrSay(ListTasks, tr("A Task must be selected by clicking on it first"));
     if (row < 0) return;
-    if (!platform::messages().yesNo(tr("Are you sure you want to delete the task ") + ListTasks->item(row)->text()))
+    if (!platform::messages().yesNo(
+            tr("Are you sure you want to delete the task %1").arg(ListTasks->item(row)->text())))
         return;
     auto files = taskFilesToDelete(TaskListFiles[row]);
     if (!files) {

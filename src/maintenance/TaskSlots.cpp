@@ -6,12 +6,6 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-QString tr(const char* text) { return QCoreApplication::translate("TaskSlots", text); }
-
-}  // namespace
-
 StepButtonStates stepButtonStates(const StepSlots& stepPictures) {
     StepButtonStates states;
     int firstEmpty = 0;
@@ -30,7 +24,7 @@ StepButtonStates stepButtonStates(const StepSlots& stepPictures) {
 QString pasteRefusal(const StepSlots& stepPictures, const QString& selectedPicture) {
     for (int slot = 1; slot <= kMaxSteps; ++slot) {
         if (!isNone(stepPictures[slot]) && stepPictures[slot] == selectedPicture) {
-            return tr(QT_TRANSLATE_NOOP("TaskSlots", "This picture has already been used in this task"));
+            return QCoreApplication::translate("TaskSlots", "This picture has already been used in this task");
         }
     }
     return {};
@@ -48,11 +42,11 @@ Result<TaskRecord> taskToSave(const TaskDraft& draft) {
         if (!isNone(draft.stepFiles[slot])) task.StepFileName[++task.StepCount] = draft.stepFiles[slot];
     }
     if (task.StepCount < kMinStepCount) {
-        return Error{tr(QT_TRANSLATE_NOOP("TaskSlots", "At least 2 steps are required"))};
+        return Error{QCoreApplication::translate("TaskSlots", "At least 2 steps are required")};
     }
     if (findDuplicateTask(draft.file, draft.category, draft.description, task.StepCount)) {
-        return Error{tr(QT_TRANSLATE_NOOP(
-            "TaskSlots", "A task with this description and number of steps already exists in the tasks database"))};
+        return Error{QCoreApplication::translate(
+            "TaskSlots", "A task with this description and number of steps already exists in the tasks database")};
     }
     task.TaskTitle = draft.description;
     task.TaskCategory = draft.category;

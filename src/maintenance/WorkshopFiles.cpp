@@ -10,8 +10,6 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("WorkshopFiles", text); }
-
 // The id and the narration of a picture file, read as a deletion needs them.
 constexpr PictureReadPlan kNarrationAndId{LineUse::Skip, LineUse::Skip,  LineUse::Skip,
                                           LineUse::Skip, LineUse::Field, LineUse::Field};
@@ -77,7 +75,8 @@ Result<QStringList> taskFilesToDelete(const QString& taskFile) {
     auto task = readTaskFile(taskFile, TaskReaders::deletion);
     if (!task) return Error{task.error()};
     const QString id = task->TaskId.trimmed();
-    if (id.isEmpty()) return Error{tr(QT_TRANSLATE_NOOP("WorkshopFiles", "Taskid is empty, delete has a problem"))};
+    if (id.isEmpty())
+        return Error{QCoreApplication::translate("WorkshopFiles", "Taskid is empty, delete has a problem")};
     QStringList files{insertPath(taskFile)};
     // Only names the program builds from a task id; an id that is not a number builds none.
     if (isFileId(id)) {
@@ -100,13 +99,13 @@ Result<QStringList> pictureFilesToDelete(const QString& pictureFile) {
 }
 
 QString pictureChoiceRefusal(const QString& picture) {
-    return isNone(picture) ? tr(QT_TRANSLATE_NOOP("WorkshopFiles", "A Picture is Required")) : QString();
+    return isNone(picture) ? QCoreApplication::translate("WorkshopFiles", "A Picture is Required") : QString();
 }
 
 QString pictureDescriptionRefusal(const QString& category, const QString& description) {
     if (isNone(category))
-        return tr(QT_TRANSLATE_NOOP("WorkshopFiles", "A Category must be entered for this Picture. "));
-    if (isNone(description)) return tr(QT_TRANSLATE_NOOP("WorkshopFiles", "A Picture Description is Required"));
+        return QCoreApplication::translate("WorkshopFiles", "A Category must be entered for this Picture. ");
+    if (isNone(description)) return QCoreApplication::translate("WorkshopFiles", "A Picture Description is Required");
     return {};
 }
 
@@ -115,8 +114,8 @@ QString pictureSaveRefusal(const PictureDraft& draft) {
         return refusal;
     if (QString refusal = pictureChoiceRefusal(draft.picture); !refusal.isEmpty()) return refusal;
     if (findDuplicatePicture(draft.file, draft.category, draft.description)) {
-        return tr(QT_TRANSLATE_NOOP("WorkshopFiles",
-                                    "A Picture with this description already exists in the pictures database"));
+        return QCoreApplication::translate("WorkshopFiles",
+                                           "A Picture with this description already exists in the pictures database");
     }
     return {};
 }

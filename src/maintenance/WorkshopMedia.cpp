@@ -40,7 +40,7 @@ constexpr PromptRow kPrompts[kPromptCount] = {
      QT_TRANSLATE_NOOP(
          "Prompts",
          "In the beginning of each task, the selected access mode is narrated.  In this case it is explaining that you "
-         "place the picture in the seuqnece by dragging and dropping the picture with the mouse.")},
+         "place the picture in the sequence by dragging and dropping the picture with the mouse.")},
     {"aobj_access_5.wav",
      QT_TRANSLATE_NOOP(
          "Prompts", "Click on the picture to pick it up. move the mouse to move the picture. click again to drop it."),
@@ -62,7 +62,7 @@ constexpr PromptRow kPrompts[kPromptCount] = {
                        "of the sentence.  When recording this, speak it with an inflection as though you were saying "
                        "ie. Dialing the Phone doesn't go here. Try Again")},
     {"aobj_keep_trying.wav", QT_TRANSLATE_NOOP("Prompts", "Keep trying, you can do it"),
-     QT_TRANSLATE_NOOP("Prompts", "If a pictures are not in the correct sequence, this is said.")},
+     QT_TRANSLATE_NOOP("Prompts", "If the pictures are not in the correct sequence, this is said.")},
     {"aobj_lets_learn.wav", QT_TRANSLATE_NOOP("Prompts", "Let's learn about"),
      QT_TRANSLATE_NOOP(
          "Prompts",

@@ -78,7 +78,7 @@ void FormMain::buildInitSpeedFrame() {
         tr("The program will now calculate a default \"Animation Speed.\"  This is only performed once after "
            "installation.  This is the approximate speed at which the pictures will move from one spot to another.  "
            "This setting can be adjusted by clicking on \"Options\" from the main menu and then clicking on \"Picture "
-           "Settings\".  This screen will automatically disapprear when finished."),
+           "Settings\".  This screen will automatically disappear when finished."),
         FrameInitSpeed);
     note->setObjectName(QStringLiteral("LabInitSpeedNote"));
     note->setWordWrap(true);

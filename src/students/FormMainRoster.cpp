@@ -96,7 +96,7 @@ void FormMain::CmdDeleteLogon_Click() {
         tell(tr("A student must be highlighted"));
         return;
     }
-    if (!platform::messages().okCancel(tr("Are you sure you want to delete the student: ") + name)) {
+    if (!platform::messages().okCancel(tr("Are you sure you want to delete the student: %1").arg(name))) {
         activateWindow();
         return;
     }

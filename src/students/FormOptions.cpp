@@ -122,7 +122,7 @@ void FormOptions::buildMainPanel() {
     columns->addLayout(grid, 1);
     layout->addLayout(columns);
 
-    auto* note = wrappedLabel(tr("Synthesied Speech can be used as a default if auditory narration wasn't recorded "
+    auto* note = wrappedLabel(tr("Synthesized Speech can be used as a default if auditory narration wasn't recorded "
                                  "for a step in the sequence."),
                               FrameAllOptions);
     note->setObjectName(QStringLiteral("LabSpeechNote"));
@@ -130,7 +130,7 @@ void FormOptions::buildMainPanel() {
     auto* speech = new QHBoxLayout;
     CmdInstallSynth = namedButton(FrameAllOptions, "CmdInstallSynth", tr("Install Speech Synthesis"));
     CmdTestSynth =
-        namedButton(FrameAllOptions, "CmdTestSynth", tr("Test if Synthsized Speech is Working on your Computer"));
+        namedButton(FrameAllOptions, "CmdTestSynth", tr("Test if Synthesized Speech is Working on your Computer"));
     speech->addWidget(CmdInstallSynth);
     speech->addWidget(CmdTestSynth, 1);
     layout->addLayout(speech);

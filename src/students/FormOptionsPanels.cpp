@@ -61,7 +61,7 @@ void FormOptions::buildDevicePanel() {
     FrameInputDevice = addPanel("FrameInputDevice", tr("Switch / Mouse Settings"));
     QVBoxLayout* layout = columnOf(FrameInputDevice);
     addPanelText(FrameInputDevice, layout,
-                 tr("This options controls how the picture is selected and moved over to the target sequence "
+                 tr("This option controls how the picture is selected and moved over to the target sequence "
                     "position"));
     addOptionButtons(FrameInputDevice, layout, "OptInputDevice", OptInputDevice);
 
@@ -171,7 +171,7 @@ void FormOptions::buildPicturePanel() {
 void FormOptions::buildAuditoryPanel() {
     FrameAuditory = addPanel("FrameAuditory", tr("Auditory Narration Options"));
     QVBoxLayout* layout = columnOf(FrameAuditory);
-    layout->addWidget(optionGroupBox(FrameAuditory, tr("Audtio Instructions"),
+    layout->addWidget(optionGroupBox(FrameAuditory, tr("Audio Instructions"),
                                      {tr("This option controls whether the computer will verbally narrate the switch "
                                          "/ mouse settings that are currently set of how a picture is selected and "
                                          "moved.")},
@@ -203,7 +203,7 @@ void FormOptions::buildVideoPanel() {
     };
     layout->addWidget(pairOfGroups(
         tr("Review Lesson Options"),
-        tr("This option controls whether the review will be played or not before a sequencing actiity and whether to "
+        tr("This option controls whether the review will be played or not before a sequencing activity and whether to "
            "enable the \"Play Lesson\" button during the sequencing task."),
         tr("Activity Review Options"), "OptLesson", OptLesson, tr("Review Button Options"), "OptLessonButton",
         OptLessonButton));

@@ -78,7 +78,7 @@ FormSpeech::FormSpeech(QWidget* parent) : QWidget(parent) {
     layout->addLayout(commandRow);
     layout->addWidget(wrappedLabel(
         tr("When the installation has finished, click on \"Check Again\".  Then close this window and click on "
-           "\"Test if Synthsized Speech is Working on your Computer\" to verify that Synthesized speech was installed "
+           "\"Test if Synthesized Speech is Working on your Computer\" to verify that Synthesized speech was installed "
            "successfully on your computer."),
         FrSpeechInstall));
 

@@ -34,7 +34,7 @@ FormTestSpeech::FormTestSpeech(QWidget* parent) : QWidget(parent) {
     layout->addWidget(wrappedLabel(
         tr("If you do not hear the computer say the words \"This is a test\", then do the following:"), FrTestSpeech));
     layout->addWidget(
-        wrappedLabel(tr("Close this window and then click on \"Install Synthesized Speech\""), FrTestSpeech));
+        wrappedLabel(tr("Close this window and then click on \"Install Speech Synthesis\""), FrTestSpeech));
     layout->addStretch(1);
     auto* closeRow = new QHBoxLayout;
     closeRow->addStretch(1);
@@ -51,7 +51,8 @@ FormTestSpeech::FormTestSpeech(QWidget* parent) : QWidget(parent) {
     CmdTestSpeech->setFocus();
 }
 
-void FormTestSpeech::CmdTestSpeech_Click() { DirectSS1.speak(QStringLiteral("this is a test")); }
+// Spoken in the language the program shows, by that language's voice.
+void FormTestSpeech::CmdTestSpeech_Click() { DirectSS1.speak(tr("this is a test")); }
 
 void FormTestSpeech::CmdCloseSpeech_Click() {
     DirectSS1.stop();

@@ -6,8 +6,6 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("StudentNames", text); }
-
 const QString kOptionExtension = QStringLiteral(".lgn");
 
 bool allowedInName(QChar c) {
@@ -23,12 +21,14 @@ bool onlyBlanks(const QString& name) {
 }  // namespace
 
 QString validateStudentName(const QString& name) {
-    if (onlyBlanks(name)) return tr(QT_TRANSLATE_NOOP("StudentNames", "An entry is required"));
-    if (name.front() == u' ') return tr(QT_TRANSLATE_NOOP("StudentNames", "A valid entry cannot start with a space"));
-    if (name.back() == u' ') return tr(QT_TRANSLATE_NOOP("StudentNames", "A valid entry cannot end with a space"));
+    if (onlyBlanks(name)) return QCoreApplication::translate("StudentNames", "An entry is required");
+    if (name.front() == u' ')
+        return QCoreApplication::translate("StudentNames", "A valid entry cannot start with a space");
+    if (name.back() == u' ')
+        return QCoreApplication::translate("StudentNames", "A valid entry cannot end with a space");
     if (!std::all_of(name.begin(), name.end(), allowedInName)) {
-        return tr(QT_TRANSLATE_NOOP(
-            "StudentNames", "A valid entry can only contain letters, numbers, spaces, single quotes or underscores"));
+        return QCoreApplication::translate(
+            "StudentNames", "A valid entry can only contain letters, numbers, spaces, single quotes or underscores");
     }
     return {};
 }
@@ -36,7 +36,8 @@ QString validateStudentName(const QString& name) {
 QString checkNewStudentName(const QString& name, const QStringList& existing) {
     if (QString problem = validateStudentName(name); !problem.isEmpty()) return problem;
     if (existing.contains(name, Qt::CaseInsensitive)) {
-        return tr(QT_TRANSLATE_NOOP("StudentNames", "A student by this name exists already, please enter a new name"));
+        return QCoreApplication::translate("StudentNames",
+                                           "A student by this name exists already, please enter a new name");
     }
     return {};
 }

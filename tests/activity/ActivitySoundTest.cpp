@@ -154,7 +154,8 @@ TEST_F(ActivitySoundTest, StartSilencesSpeechThenStartsThePrompt) {
     EXPECT_EQ(p.wave.log, QStringList{QStringLiteral("async ") + path});
 
     sound.sequence_wave_start(p.path(QStringLiteral("gone.wav")), kDontLoop);
-    EXPECT_EQ(p.messages.texts, QStringList{QStringLiteral("Could't find file ") + p.path(QStringLiteral("gone.wav"))});
+    EXPECT_EQ(p.messages.texts,
+              QStringList{QStringLiteral("Couldn't find file ") + p.path(QStringLiteral("gone.wav"))});
 }
 
 TEST_F(ActivitySoundTest, NarrateStepPlaysTheRecordingOnceUntilTheMarkIsCleared) {

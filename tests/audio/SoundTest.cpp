@@ -24,8 +24,8 @@ TEST(Sound, MissingFileIsReportedByTheNameAsPassedAndNothingPlays) {
         p.messages.texts.clear();
         playWave(name, kDontLoop);
         playWaveAsync(name, kDontLoop);
-        EXPECT_EQ(p.messages.texts, QStringList({QStringLiteral("Could't find file ") + name,
-                                                 QStringLiteral("Could't find file ") + name}));
+        EXPECT_EQ(p.messages.texts, QStringList({QStringLiteral("Couldn't find file ") + name,
+                                                 QStringLiteral("Couldn't find file ") + name}));
         EXPECT_TRUE(p.wave.log.isEmpty());
     }
 }
@@ -69,7 +69,7 @@ TEST(Sound, StopWaveWithoutItsStopSoundSaysSoAndStillStops) {
 
     stopWave();
 
-    EXPECT_EQ(p.messages.texts, QStringList{QStringLiteral("Could't find file com_stop.wav")});
+    EXPECT_EQ(p.messages.texts, QStringList{QStringLiteral("Couldn't find file com_stop.wav")});
     EXPECT_TRUE(p.wave.current.isEmpty());
 }
 

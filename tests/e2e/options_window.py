@@ -163,7 +163,7 @@ def main():
             shot(picture)
             click(find("push button", "Done"))
 
-        click(find("push button", "Test if Synthsized Speech is Working on your Computer"))
+        click(find("push button", "Test if Synthesized Speech is Working on your Computer"))
         click(find("push button", "Test"))
         shot("test_speech_window.png")
         click(find("push button", "Close"))

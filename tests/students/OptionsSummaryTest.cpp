@@ -80,7 +80,7 @@ TEST(OptionsSummary, TheOtherWordsOfEachLine) {
     EXPECT_EQ(lines[3], QStringLiteral("Auditory Narration:   ON"));
     EXPECT_EQ(
         lines[4],
-        QStringLiteral("Picture Title Setting:   DON'T display the picure title over the picture during the task"));
+        QStringLiteral("Picture Title Setting:   DON'T display the picture title over the picture during the task"));
     EXPECT_EQ(
         lines[5],
         QStringLiteral("Video Clip Setting:   Play the video clip before each task and hide the play video button"));
