@@ -119,9 +119,19 @@ Status copyMissingContent(const QString& content, const QString& target) {
     return {};
 }
 
-QString findDefaultContent(const QString& executableDir) {
-    const QString candidate = QDir::cleanPath(executableDir + QStringLiteral("/../share/stepwick/content"));
-    return QFileInfo(candidate + QLatin1Char('/') + kProgramTypeFile).isFile() ? candidate : QString();
+QString findDefaultContent(const QString& executableDir, const QString& language) {
+    const QString base = QDir::cleanPath(executableDir + QStringLiteral("/../share/stepwick/content"));
+    QStringList candidates;
+    if (!language.isEmpty()) {
+        candidates << base + u'-' + language;
+        const QString languageOnly = language.section(u'_', 0, 0);
+        if (languageOnly != language) candidates << base + u'-' + languageOnly;
+    }
+    candidates << base;
+    for (const QString& candidate : candidates) {
+        if (QFileInfo(candidate + QLatin1Char('/') + kProgramTypeFile).isFile()) return candidate;
+    }
+    return {};
 }
 
 QString userDataFolder() {

@@ -25,8 +25,10 @@ struct AppFolderChoice {
 Result<AppFolderChoice> resolveAppFolder(const AppFolderInputs& in);
 
 // The folder of the shipped content, looked for beside the executable's folder (build tree and
-// installed layout alike): <exe>/../share/stepwick/content. Empty when there is none.
-QString findDefaultContent(const QString& executableDir);
+// installed layout alike): <exe>/../share/stepwick/content, the English content, or for another
+// language the content made in it, content-<language> (content-es, content-pt_BR; for pt_BR also
+// content-pt), when there is one. Empty when there is none at all.
+QString findDefaultContent(const QString& executableDir, const QString& language = {});
 
 // The per-user data folder: $XDG_DATA_HOME/stepwick, or ~/.local/share/stepwick.
 QString userDataFolder();

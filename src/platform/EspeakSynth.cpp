@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -34,20 +35,24 @@ enum HelperExit { kHelperOk = 0, kNoData = 2, kNoVoice = 3, kNotRunnable = 126, 
 
 const QString kHelperName = QStringLiteral("stepwick-speak");
 
-QString cannotStart(const QString& why) { return QStringLiteral("The speech synthesizer cannot start: %1").arg(why); }
+QString cannotStart(const QString& why) {
+    return QCoreApplication::translate("Speech", "The speech synthesizer cannot start: %1").arg(why);
+}
 
 QString helperFailure(int status, const QString& language) {
-    if (!WIFEXITED(status)) return QStringLiteral("The speech synthesizer stopped unexpectedly.");
+    if (!WIFEXITED(status))
+        return QCoreApplication::translate("Speech", "The speech synthesizer stopped unexpectedly.");
     switch (WEXITSTATUS(status)) {
         case kNoData:
-            return cannotStart(QStringLiteral("its data (espeak-ng-data) was not found."));
+            return cannotStart(QCoreApplication::translate("Speech", "its data (espeak-ng-data) was not found."));
         case kNoVoice:
-            return QStringLiteral("The speech synthesizer has no voice for \"%1\".").arg(language);
+            return QCoreApplication::translate("Speech", "The speech synthesizer has no voice for \"%1\".")
+                .arg(language);
         case kNoLibrary:
         case kNotRunnable:
-            return cannotStart(QStringLiteral("a library it needs (libespeak-ng) is missing."));
+            return cannotStart(QCoreApplication::translate("Speech", "a library it needs (libespeak-ng) is missing."));
         default:
-            return QStringLiteral("The speech synthesizer could not speak the text.");
+            return QCoreApplication::translate("Speech", "The speech synthesizer could not speak the text.");
     }
 }
 
@@ -168,6 +173,17 @@ SpeechHelper defaultSpeechHelper() {
     return SpeechHelper{QFileInfo(beside).isExecutable() || !QFileInfo(buildTree).isExecutable() ? beside : buildTree};
 }
 
+SpeechVoice speechVoiceFor(const QString& language) {
+    QString code = language.toLower().replace(u'_', u'-');
+    const QString base = code.section(u'-', 0, 0);
+    if (base == QLatin1String("en") && code == base) code = QStringLiteral("en-us");
+    // Spain's Spanish is the voice "es"; every other Spanish speaks Latin American.
+    if (base == QLatin1String("es")) code = code == QLatin1String("es-es") ? base : QStringLiteral("es-419");
+    SpeechVoice voice;
+    if (!code.isEmpty()) voice.language = code;
+    return voice;
+}
+
 Result<PcmAudio> synthesizeSpeech(const QString& text, const SpeechVoice& voice) {
     return synthesizeSpeech(text, voice, defaultSpeechHelper());
 }
@@ -205,7 +221,8 @@ HelperRun runHelper(const QString& text, const SpeechVoice& voice, const SpeechH
         const int failed =
             ::posix_spawn(&child, program.constData(), setup.actions(), setup.attributes(), arguments, environ);
         if (failed == ENOENT) {
-            run.startError = cannotStart(QStringLiteral("%1 was not found.").arg(helper.program));
+            run.startError =
+                cannotStart(QCoreApplication::translate("Speech", "%1 was not found.").arg(helper.program));
             return run;
         }
         if (failed != 0) {
@@ -233,7 +250,8 @@ bool endedWell(const HelperRun& run) {
 Result<PcmAudio> synthesizeSpeech(const QString& text, const SpeechVoice& voice, const SpeechHelper& helper) {
     const HelperRun run = runHelper(text, voice, helper);
     if (!run.startError.isEmpty()) return Error{run.startError};
-    if (!run.inTime) return Error{QStringLiteral("The speech synthesizer did not finish in time.")};
+    if (!run.inTime)
+        return Error{QCoreApplication::translate("Speech", "The speech synthesizer did not finish in time.")};
     if (!endedWell(run)) return Error{helperFailure(*run.status, voice.language)};
 
     PcmAudio out;
@@ -249,9 +267,12 @@ SpeechEngineCheck checkSpeechEngine(const SpeechVoice& voice, const SpeechHelper
     using Problem = SpeechEngineCheck::Problem;
     const HelperRun run = runHelper(QStringLiteral("test"), voice, helper);
     if (!run.startError.isEmpty()) return {Problem::HelperMissing, run.startError};
-    if (!run.inTime) return {Problem::Failed, QStringLiteral("The speech synthesizer did not finish in time.")};
+    if (!run.inTime)
+        return {Problem::Failed,
+                QCoreApplication::translate("Speech", "The speech synthesizer did not finish in time.")};
     if (endedWell(run)) {
-        if (run.bytes.isEmpty()) return {Problem::Failed, QStringLiteral("The speech synthesizer gave no sound.")};
+        if (run.bytes.isEmpty())
+            return {Problem::Failed, QCoreApplication::translate("Speech", "The speech synthesizer gave no sound.")};
         return {};
     }
     const QString message = helperFailure(*run.status, voice.language);

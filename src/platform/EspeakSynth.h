@@ -13,6 +13,11 @@ struct SpeechVoice {
     int pitch = 50;  // 0..99
 };
 
+// The voice that speaks a language of the program ("en", "es", "pt_BR"): eSpeak NG's voice of
+// that name, but American English for English and Latin American Spanish for Spanish (Spain's
+// for es_ES).
+SpeechVoice speechVoiceFor(const QString& language);
+
 // The helper program that speaks one text (stepwick-speak), and how long one text may take
 // before the helper is ended.
 struct SpeechHelper {

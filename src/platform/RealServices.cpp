@@ -12,6 +12,8 @@
 #include "platform/SystemClock.h"
 
 struct RealServices::Impl {
+    explicit Impl(const QString& language) : speech(speechVoiceFor(language)) {}
+
     QtEventPump pump;
     SystemClock clock;
     QtScreenMetrics screen;
@@ -25,7 +27,8 @@ struct RealServices::Impl {
     QString printFolder;
 };
 
-RealServices::RealServices(const QString& printFolder) : impl_(std::make_unique<Impl>()) {
+RealServices::RealServices(const QString& printFolder, const QString& language)
+    : impl_(std::make_unique<Impl>(language)) {
     impl_->printFolder = printFolder;
     services_.pump = &impl_->pump;
     services_.clock = &impl_->clock;

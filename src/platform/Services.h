@@ -55,8 +55,9 @@ FileSystem& files();
 // Owns the real implementations for the life of the program (needs a QApplication).
 class RealServices {
 public:
-    // printFolder: where documents go as PDF when no printer is set up.
-    explicit RealServices(const QString& printFolder);
+    // printFolder: where documents go as PDF when no printer is set up; language: the language
+    // the program speaks (its voice speaks texts that have no recording).
+    explicit RealServices(const QString& printFolder, const QString& language = QStringLiteral("en"));
     ~RealServices();
     RealServices(const RealServices&) = delete;
     RealServices& operator=(const RealServices&) = delete;

@@ -174,6 +174,39 @@ TEST(AppFolder, FindsContentBesideTheExecutablesFolder) {
     EXPECT_EQ(findDefaultContent(empty.path()), QString());
 }
 
+// A new data folder gets the content made in the program's language when there is one, and the
+// English content otherwise; a content folder without its program-type file does not count.
+TEST(AppFolder, FindsTheContentOfTheProgramsLanguage) {
+    Folders f;
+    const QString spanish = QDir::cleanPath(f.content() + "-es");
+    writeFile(spanish + "/aobj_prog_type.cfg", " 1 \r\n");
+    QDir().mkpath(f.content() + "-fr");  // started, but not a content folder
+    const struct {
+        const char* language;
+        QString expected;
+    } cases[] = {
+        {"", QDir::cleanPath(f.content())},
+        {"en", QDir::cleanPath(f.content())},
+        {"es", spanish},
+        {"es_MX", spanish},
+        {"fr", QDir::cleanPath(f.content())},
+        {"pt_BR", QDir::cleanPath(f.content())},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(findDefaultContent(f.exe(), QString::fromLatin1(c.language)), c.expected) << c.language;
+    }
+
+    // The Spanish content fills a new folder; the English one is not mixed in.
+    QTemporaryDir chosen;
+    AppFolderInputs in = f.inputs({"--app-folder", chosen.path() + "/classroom"});
+    in.defaultContent = findDefaultContent(f.exe(), QStringLiteral("es"));
+    auto r = resolveAppFolder(in);
+    ASSERT_TRUE(r.ok()) << r.error().toStdString();
+    EXPECT_TRUE(r->filled);
+    EXPECT_TRUE(QFileInfo::exists(r->folder + "/aobj_prog_type.cfg"));
+    EXPECT_FALSE(QFileInfo::exists(r->folder + "/aobj_gong.wav"));
+}
+
 // The program itself, started with unusable folders: a message and a non-zero exit, no crash.
 TEST(AppFolder, ProgramRefusesUnusableFolders) {
     const QString program = QStringLiteral(STEPWICK_BINARY_DIR "/bin/stepwick");

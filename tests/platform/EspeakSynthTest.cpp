@@ -27,6 +27,25 @@ TEST(EspeakSynth, SameTextGivesTheSameSamplesEveryTime) {
     EXPECT_NE(first->samples, other->samples);
 }
 
+// Each language of the program speaks with a voice eSpeak NG has; the same Spanish text sounds
+// different in the Spanish voice and the English one.
+TEST(EspeakSynth, EachLanguageHasItsVoice) {
+    const std::pair<const char*, const char*> cases[] = {{"en", "en-us"},     {"es", "es-419"},   {"es_ES", "es"},
+                                                         {"es_MX", "es-419"}, {"pt_BR", "pt-br"}, {"fr", "fr"},
+                                                         {"", "en-us"}};
+    for (const auto& [language, voice] : cases) {
+        EXPECT_EQ(speechVoiceFor(QString::fromLatin1(language)).language, QString::fromLatin1(voice)) << language;
+    }
+    const QString text = QStringLiteral("Lavarse las manos");
+    const auto spanish = synthesizeSpeech(text, speechVoiceFor(QStringLiteral("es")));
+    const auto english = synthesizeSpeech(text, speechVoiceFor(QStringLiteral("en")));
+    ASSERT_TRUE(spanish.ok()) << spanish.error().toStdString();
+    ASSERT_TRUE(english.ok()) << english.error().toStdString();
+    EXPECT_GT(rmsOf(*spanish), 500.0);
+    EXPECT_NE(spanish->samples, english->samples);
+    EXPECT_TRUE(checkSpeechEngine(speechVoiceFor(QStringLiteral("es"))).problem == SpeechEngineCheck::Problem::None);
+}
+
 TEST(EspeakSynth, VoiceSettingsChangeTheSpeech) {
     const QString text = QStringLiteral("Wash your hands.");
     SpeechVoice slow;

@@ -2,6 +2,7 @@
 #include "app/AppFolderResolution.h"
 #include "app/Forms.h"
 #include "app/Globvars.h"
+#include "app/Language.h"
 #include "library/FormTask.h"
 #include "maintenance/FormMaint.h"
 #include "platform/Services.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -36,31 +38,59 @@ void registerForms() {
     registerForm(FormId::Speech, [] { return new FormSpeech; });
     registerForm(FormId::TestSpeech, [] { return new FormTestSpeech; });
 }
+
+QString languagePartOf(const QString& code) { return code.section(u'_', 0, 0).toLower(); }
+
+// The language named on the command line, or the desktop's; English when the program has no
+// translation for it. Its translations are installed into `translations`.
+QString setUpLanguage(const QStringList& args, const QString& exeDir, Translations& translations) {
+    const QString folder = findTranslations(exeDir);
+    const QStringList available = availableLanguages(folder);
+    const Result<QString> asked = languageArgument(args);
+    if (!asked) std::fprintf(stderr, "stepwick: %s\n", qPrintable(asked.error()));
+    const QString wanted = asked ? *asked : QString();
+    const QString language =
+        chooseLanguage(wanted.isEmpty() ? QLocale::system().uiLanguages() : QStringList{wanted}, available);
+    if (!wanted.isEmpty() && language == kSourceLanguage && languagePartOf(wanted) != kSourceLanguage) {
+        std::fprintf(stderr, "stepwick: there is no translation for \"%s\" (there is: en%s%s); English it is.\n",
+                     qPrintable(wanted), available.isEmpty() ? "" : ", ", qPrintable(available.join(u", ")));
+    }
+    if (Status s = translations.install(folder, language); !s) {
+        std::fprintf(stderr, "stepwick: %s\n", qPrintable(s.error()));
+        return kSourceLanguage;
+    }
+    return language;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("stepwick"));
-    QApplication::setApplicationDisplayName(QCoreApplication::translate("main", "Stepwick"));
 
     const QStringList args = QApplication::arguments();
+    const QString exeDir = QApplication::applicationDirPath();
+    Translations translations;
+    const QString language = setUpLanguage(args, exeDir, translations);
+    QApplication::setApplicationDisplayName(QCoreApplication::translate("main", "Stepwick"));
+
     if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
         std::printf("%s", qPrintable(QCoreApplication::translate(
                               "main",
-                              "Usage: stepwick [--app-folder DIR]\n"
-                              "  --app-folder DIR  keep the task library and students' data in DIR\n")));
+                              "Usage: stepwick [--app-folder DIR] [--language CODE]\n"
+                              "  --app-folder DIR  keep the task library and students' data in DIR\n"
+                              "  --language CODE   show and speak this language (en, es), not the desktop's\n")));
         return 0;
     }
 
-    const QString exeDir = QApplication::applicationDirPath();
-    const auto choice = resolveAppFolder({args, exeDir, userDataFolder(), findDefaultContent(exeDir)});
+    const auto choice = resolveAppFolder({args, exeDir, userDataFolder(), findDefaultContent(exeDir, language)});
     if (!choice) {
         reportStartupError(choice.error());
         return 2;
     }
     AppFolder = choice->folder;
 
-    RealServices real(QDir(AppFolder).filePath(QStringLiteral("printed")));
+    RealServices real(QDir(AppFolder).filePath(QStringLiteral("printed")), language);
     platform::installServices(real.services());
     if (Status s = platform::files().setCurrentDir(AppFolder); !s) {
         reportStartupError(s.error());
