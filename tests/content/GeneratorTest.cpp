@@ -27,27 +27,11 @@ qint64 generate(const QString& folder, const QStringList& extra = {}) {
     return timer.elapsed();
 }
 
-QStringList filesIn(const QString& folder) {
-    QStringList names;
-    QDirIterator it(folder, QDir::Files);
-    while (it.hasNext()) {
-        it.next();
-        names << it.fileName();
-    }
-    names.sort();
-    return names;
-}
-
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
 // Names of the files whose bytes differ between the two folders (both must hold the same names).
 QStringList differing(const QString& a, const QString& b) {
     QStringList names;
     for (const QString& name : filesIn(a)) {
-        if (bytesOf(QDir(a).filePath(name)) != bytesOf(QDir(b).filePath(name))) names << name;
+        if (fileBytes(QDir(a).filePath(name)) != fileBytes(QDir(b).filePath(name))) names << name;
     }
     return names;
 }
@@ -68,16 +52,19 @@ TEST(Generator, LarkinEditionDiffersOnlyInItsTypeAndVideoPrompt) {
     EXPECT_EQ(differing(contentFolder(), larkin.path()),
               (QStringList{QStringLiteral("aobj_prog_type.cfg"), QStringLiteral("aobj_video.wav"),
                            QStringLiteral("aobj_video.wav_bak")}));
-    EXPECT_EQ(bytesOf(QDir(larkin.path()).filePath(QStringLiteral("aobj_prog_type.cfg"))), QByteArray(" 2 \r\n"));
+    EXPECT_EQ(fileBytes(QDir(larkin.path()).filePath(QStringLiteral("aobj_prog_type.cfg"))), QByteArray(" 2 \r\n"));
 }
 
-TEST(Generator, RefusesAWrongEdition) {
-    QTemporaryDir folder;
-    QProcess process;
-    process.start(generator(), {folder.path(), QStringLiteral("--edition"), QStringLiteral("3")});
-    ASSERT_TRUE(process.waitForFinished(30000));
-    EXPECT_NE(process.exitCode(), 0);
-    EXPECT_TRUE(filesIn(folder.path()).isEmpty());
+// An edition or a language it does not know: a message, and nothing is written.
+TEST(Generator, RefusesAWrongEditionOrLanguage) {
+    for (const QStringList& wrong : {QStringList{"--edition", "3"}, QStringList{"--language", "fr"}}) {
+        QTemporaryDir folder;
+        QProcess process;
+        process.start(generator(), QStringList{folder.path()} + wrong);
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_NE(process.exitCode(), 0) << wrong.join(u' ').toStdString();
+        EXPECT_TRUE(filesIn(folder.path()).isEmpty()) << wrong.join(u' ').toStdString();
+    }
 }
 
 }  // namespace

@@ -38,26 +38,28 @@ const char* const kPrompts[] = {
     "aobj_activity_selection.wav",
 };
 
-QByteArray bytesOf(const QString& name) {
-    QFile file(contentPath(name));
+QByteArray bytesOf(const QString& name, const QString& language = QStringLiteral("en")) {
+    QFile file(contentPath(name, language));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 TEST(SoundFiles, EveryWaveIsSixteenBitMono22050) {
-    int count = 0;
-    QDirIterator it(contentFolder(), {QStringLiteral("*.wav"), QStringLiteral("*.wav_bak")}, QDir::Files);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        SCOPED_TRACE(path.toStdString());
-        const Result<WavInfo> info = probeWav(path);
-        ASSERT_TRUE(info.ok()) << info.error().toStdString();
-        EXPECT_EQ(info->format, QStringLiteral("PCM_16"));
-        EXPECT_EQ(info->bitsPerSample, 16);
-        EXPECT_EQ(info->sampleRate, 22050);
-        EXPECT_EQ(info->channels, 1);
-        ++count;
+    for (const QString& language : kContentLanguages) {
+        int count = 0;
+        QDirIterator it(contentFolder(language), {QStringLiteral("*.wav"), QStringLiteral("*.wav_bak")}, QDir::Files);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            SCOPED_TRACE(path.toStdString());
+            const Result<WavInfo> info = probeWav(path);
+            ASSERT_TRUE(info.ok()) << info.error().toStdString();
+            EXPECT_EQ(info->format, QStringLiteral("PCM_16"));
+            EXPECT_EQ(info->bitsPerSample, 16);
+            EXPECT_EQ(info->sampleRate, 22050);
+            EXPECT_EQ(info->channels, 1);
+            ++count;
+        }
+        EXPECT_GT(count, 2 * 22) << language.toStdString();
     }
-    EXPECT_GT(count, 2 * 22);
 }
 
 struct LengthCase {
@@ -83,17 +85,19 @@ std::vector<LengthCase> lengthCases() {
 }
 
 TEST(SoundFiles, EachSoundHasTheLengthAndLoudnessOfItsUse) {
-    for (const LengthCase& c : lengthCases()) {
-        SCOPED_TRACE(c.name);
-        const Result<PcmAudio> audio = readWav(contentPath(QString::fromUtf8(c.name)));
-        ASSERT_TRUE(audio.ok()) << audio.error().toStdString();
-        EXPECT_GE(audio->seconds(), c.minSeconds);
-        EXPECT_LE(audio->seconds(), c.maxSeconds);
-        if (c.silent) {
-            EXPECT_EQ(peakOf(*audio), 0.0);
-        } else {
-            EXPECT_GT(peakOf(*audio), 0.25) << "clearly audible";
-            EXPECT_LT(peakOf(*audio), 1.0) << "not clipped";
+    for (const QString& language : kContentLanguages) {
+        for (const LengthCase& c : lengthCases()) {
+            SCOPED_TRACE(language.toStdString() + " " + c.name);
+            const Result<PcmAudio> audio = readWav(contentPath(QString::fromUtf8(c.name), language));
+            ASSERT_TRUE(audio.ok()) << audio.error().toStdString();
+            EXPECT_GE(audio->seconds(), c.minSeconds);
+            EXPECT_LE(audio->seconds(), c.maxSeconds);
+            if (c.silent) {
+                EXPECT_EQ(peakOf(*audio), 0.0);
+            } else {
+                EXPECT_GT(peakOf(*audio), 0.25) << "clearly audible";
+                EXPECT_LT(peakOf(*audio), 1.0) << "not clipped";
+            }
         }
     }
 }
@@ -113,11 +117,14 @@ TEST(SoundFiles, SilencesAreExact) {
 
 // "Revert to the Original Recording" copies <prompt>_bak over the prompt.
 TEST(SoundFiles, EveryPromptHasAnIdenticalBackup) {
-    for (const char* prompt : kPrompts) {
-        const QString name = QString::fromUtf8(prompt);
-        const QByteArray original = bytesOf(name);
-        EXPECT_FALSE(original.isEmpty()) << prompt;
-        EXPECT_EQ(bytesOf(name + QStringLiteral("_bak")), original) << prompt;
+    for (const QString& language : kContentLanguages) {
+        for (const char* prompt : kPrompts) {
+            const QString name = QString::fromUtf8(prompt);
+            const QByteArray original = bytesOf(name, language);
+            EXPECT_FALSE(original.isEmpty()) << language.toStdString() << " " << prompt;
+            EXPECT_EQ(bytesOf(name + QStringLiteral("_bak"), language), original)
+                << language.toStdString() << " " << prompt;
+        }
     }
 }
 

@@ -183,53 +183,44 @@ QImage television() {
 
 }  // namespace
 
-Status writeButtonPictures(ContentOutput& out) {
+Status writeButtonPictures(ContentOutput& out, const ContentWords& words) {
     struct Face {
         const char* name;
         QImage image;
     };
     const Face faces[] = {
-        {"aobj_but_play_video.jpg",
-         button(110, 30, QColor(198, 40, 40), Qt::white, Icon::Play, QStringLiteral("Play Video"), 15)},
-        {"aobj_but_read_story.jpg",
-         button(110, 30, QColor(106, 27, 154), Qt::white, Icon::Book, QStringLiteral("Read Story"), 15)},
+        {"aobj_but_play_video.jpg", button(110, 30, QColor(198, 40, 40), Qt::white, Icon::Play, words.playVideo, 15)},
+        {"aobj_but_read_story.jpg", button(110, 30, QColor(106, 27, 154), Qt::white, Icon::Book, words.readStory, 15)},
         {"aobj_but_start_review.jpg",
-         button(110, 30, QColor(21, 101, 192), Qt::white, Icon::None, QStringLiteral("Start Review"), 15)},
-        {"aobj_but_stop_review.jpg",
-         button(110, 30, QColor(198, 40, 40), Qt::white, Icon::Stop, QStringLiteral("Stop"), 15)},
-        {"aobj_but_exit.jpg", button(302, 30, QColor(255, 214, 0), Qt::black, Icon::Back,
-                                     QStringLiteral("Back to the Task Selection Menu"), 16)},
-        {"aobj_continue_next.jpg", menuChoice(QColor(21, 101, 192), QStringLiteral("Next Task"),
+         button(110, 30, QColor(21, 101, 192), Qt::white, Icon::None, words.startReview, 15)},
+        {"aobj_but_stop_review.jpg", button(110, 30, QColor(198, 40, 40), Qt::white, Icon::Stop, words.stopReview, 15)},
+        {"aobj_but_exit.jpg", button(302, 30, QColor(255, 214, 0), Qt::black, Icon::Back, words.backToTasks, 16)},
+        {"aobj_continue_next.jpg", menuChoice(QColor(21, 101, 192), words.nextTask,
                                               [](QPainter& p, const QRectF& box) {
                                                   fillOutlined(p, rightArrow(box.adjusted(4, 14, -4, -14), 0.42, 0.5),
                                                                QColor(229, 57, 53), Qt::white, 5);
                                               })},
         {"aobj_continue_replay.jpg",
-         menuChoice(QColor(0, 121, 107), QStringLiteral("Same Task Again"),
+         menuChoice(QColor(0, 121, 107), words.sameTaskAgain,
                     [](QPainter& p, const QRectF& box) { curvedBackArrow(p, box, QColor(251, 140, 0)); })},
         {"aobj_continue_task.jpg",
-         menuChoice(QColor(106, 27, 154), QStringLiteral("Task Selection Menu"),
+         menuChoice(QColor(106, 27, 154), words.taskMenu,
                     [](QPainter& p, const QRectF& box) { listSymbol(p, box.adjusted(14, 24, -14, -24)); })},
         {"aobj_tv.jpg", television()},
-        {"aobj_tv_pause.jpg", button(110, 40, QColor(230, 81, 0), Qt::white, Icon::Pause, QStringLiteral("Pause"), 18)},
-        {"aobj_tv_play.jpg", button(110, 40, QColor(46, 125, 50), Qt::white, Icon::Play, QStringLiteral("Play"), 18)},
-        {"aobj_tv_rewind.jpg",
-         button(110, 40, QColor(21, 101, 192), Qt::white, Icon::Rewind, QStringLiteral("Rewind"), 18)},
-        {"aobj_tv_skip.jpg", button(110, 40, QColor(106, 27, 154), Qt::white, Icon::Skip, QStringLiteral("Skip"), 18)},
-        {"aobj_rec_start.jpg",
-         button(180, 48, QColor(183, 28, 28), Qt::white, Icon::Record, QStringLiteral("Start Recording"), 20)},
-        {"aobj_rec_stop.jpg",
-         button(180, 48, QColor(38, 50, 56), Qt::white, Icon::Stop, QStringLiteral("Stop Recording"), 20)},
-        {"aobj_rec_play.jpg", button(180, 48, QColor(46, 125, 50), Qt::white, Icon::Play, QStringLiteral("Play"), 20)},
+        {"aobj_tv_pause.jpg", button(110, 40, QColor(230, 81, 0), Qt::white, Icon::Pause, words.pause, 18)},
+        {"aobj_tv_play.jpg", button(110, 40, QColor(46, 125, 50), Qt::white, Icon::Play, words.play, 18)},
+        {"aobj_tv_rewind.jpg", button(110, 40, QColor(21, 101, 192), Qt::white, Icon::Rewind, words.rewind, 18)},
+        {"aobj_tv_skip.jpg", button(110, 40, QColor(106, 27, 154), Qt::white, Icon::Skip, words.skip, 18)},
+        {"aobj_rec_start.jpg", button(180, 48, QColor(183, 28, 28), Qt::white, Icon::Record, words.startRecording, 20)},
+        {"aobj_rec_stop.jpg", button(180, 48, QColor(38, 50, 56), Qt::white, Icon::Stop, words.stopRecording, 20)},
+        {"aobj_rec_play.jpg", button(180, 48, QColor(46, 125, 50), Qt::white, Icon::Play, words.playRecording, 20)},
     };
     for (const Face& face : faces) {
         if (Status s = out.writeJpeg(QString::fromUtf8(face.name), face.image); !s) return s;
     }
     // The main menu, in the order of the menu's own list of picture names.
-    const char* const labels[7] = {"Start",      "Options", "Quit", "Task Maker", "View Data /\nDelete /\nAdd Student",
-                                   "User Guide", "Credits"};
     for (int i = 0; i < 7; ++i) {
-        const QString label = QString::fromUtf8(labels[i]);
+        const QString& label = words.mainMenu[static_cast<std::size_t>(i)];
         if (Status s = out.writeJpeg(kMenuPictures[i], mainMenuButton(label)); !s) return s;
     }
     return {};

@@ -111,7 +111,8 @@ QImage checkMark() {
     });
 }
 
-QImage logo(const QString& edition, const QString& bird, const QColor& top, const QColor& bottom) {
+QImage logo(const QString& edition, const QString& tagline, const QString& bird, const QColor& top,
+            const QColor& bottom) {
     return paint(canvas(640, 200, bottom), [&](QPainter& p) {
         fillGradient(p, QRectF(0, 0, 640, 200), top, bottom);
         p.setPen(QPen(QColor(255, 255, 255, 90), 4));
@@ -123,8 +124,7 @@ QImage logo(const QString& edition, const QString& bird, const QColor& top, cons
         drawEmoji(p, QRectF(50, 46, 108, 108), bird);
         drawFittedText(p, QRectF(200, 20, 420, 96), QStringLiteral("Stepwick"), Qt::white, 88);
         drawFittedText(p, QRectF(200, 112, 420, 40), edition, kYellow, 32);
-        drawFittedText(p, QRectF(200, 152, 420, 30), QStringLiteral("Everyday tasks, one step at a time"), Qt::white,
-                       22, false);
+        drawFittedText(p, QRectF(200, 152, 420, 30), tagline, Qt::white, 22, false);
     });
 }
 
@@ -140,8 +140,8 @@ QImage calibrationPicture() {
     });
 }
 
-QImage missingPicture() {
-    return paint(canvas(320, 240, QColor(236, 239, 241)), [](QPainter& p) {
+QImage missingPicture(const QString& words) {
+    return paint(canvas(320, 240, QColor(236, 239, 241)), [&](QPainter& p) {
         p.setPen(QPen(QColor(120, 144, 156), 6, Qt::DashLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(QRectF(14, 14, 292, 212), 16, 16);
@@ -149,7 +149,7 @@ QImage missingPicture() {
         p.setBrush(QColor(96, 125, 139));
         p.drawEllipse(QPointF(160, 96), 56, 56);
         drawFittedText(p, QRectF(104, 40, 112, 112), QStringLiteral("?"), Qt::white, 96);
-        drawFittedText(p, QRectF(24, 162, 272, 52), QStringLiteral("Picture missing"), QColor(38, 50, 56), 34);
+        drawFittedText(p, QRectF(24, 162, 272, 52), words, QColor(38, 50, 56), 34);
     });
 }
 
@@ -193,7 +193,7 @@ QImage microphone(const QString& caption, void (*plug)(QPainter&)) {
 
 }  // namespace
 
-Status writeProgramPictures(ContentOutput& out) {
+Status writeProgramPictures(ContentOutput& out, const ContentWords& words) {
     for (int n = 1; n <= 10; ++n) {
         if (Status s = out.writeJpeg(QStringLiteral("aobj_seq%1.jpg").arg(n), boxCard(n)); !s) return s;
     }
@@ -211,13 +211,13 @@ Status writeProgramPictures(ContentOutput& out) {
         {"aobj_arrow_pointing_right.jpg", pointingHand(QStringLiteral("👉"))},
         {"aobj_check.jpg", checkMark()},
         {kKestrelLogo,
-         logo(QStringLiteral("Kestrel edition"), QStringLiteral("🦅"), QColor(13, 71, 161), QColor(25, 118, 210))},
+         logo(words.kestrelEdition, words.tagline, QStringLiteral("🦅"), QColor(13, 71, 161), QColor(25, 118, 210))},
         {kLarkinLogo,
-         logo(QStringLiteral("Larkin edition"), QStringLiteral("🐦"), QColor(27, 94, 32), QColor(67, 160, 71))},
+         logo(words.larkinEdition, words.tagline, QStringLiteral("🐦"), QColor(27, 94, 32), QColor(67, 160, 71))},
         {"aobj_calibrate.jpg", calibrationPicture()},
-        {"aobj_missing_pic.jpg", missingPicture()},
-        {"aobj_mic_usb.jpg", microphone(QStringLiteral("USB connector"), usbPlug)},
-        {"aobj_mic_jack.jpg", microphone(QStringLiteral("1/8 inch connector"), jackPlug)},
+        {"aobj_missing_pic.jpg", missingPicture(words.pictureMissing)},
+        {"aobj_mic_usb.jpg", microphone(words.usbConnector, usbPlug)},
+        {"aobj_mic_jack.jpg", microphone(words.jackConnector, jackPlug)},
     };
     for (const Still& still : stills) {
         if (Status s = out.writeJpeg(still.name, still.image); !s) return s;

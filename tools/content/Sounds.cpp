@@ -26,43 +26,18 @@ void normalise(PcmAudio& audio, double peak) {
 
 }  // namespace
 
-std::vector<Prompt> standardPrompts(int edition) {
-    const QString video =
-        edition == 1 ? QStringLiteral("Let's see a video about") : QStringLiteral("Let's read a story");
-    return {
-        {QStringLiteral("aobj_access_1.wav"),
-         QStringLiteral("Press the first switch to move from picture to picture.  Press the second switch to choose "
-                        "the picture")},
-        {QStringLiteral("aobj_access_2.wav"),
-         QStringLiteral("Click on the picture, or touch the picture with a touch window to select it.")},
-        {QStringLiteral("aobj_access_3.wav"),
-         QStringLiteral("Press the switch when it gets to the picture that you want to select")},
-        {QStringLiteral("aobj_access_4.wav"), QStringLiteral("Drag and Drop the picture to a part of the sequence")},
-        {QStringLiteral("aobj_access_5.wav"),
-         QStringLiteral("Click on the picture to pick it up. move the mouse to move the picture. click again to drop "
-                        "it.")},
-        {QStringLiteral("aobj_how_did.wav"), QStringLiteral("Lets see how you did.")},
-        {QStringLiteral("aobj_this_doesnt_go_here.wav"), QStringLiteral("This doesn't go here, try again")},
-        {QStringLiteral("aobj_doesnt_go_here.wav"), QStringLiteral("doesn't go here, try again")},
-        {QStringLiteral("aobj_keep_trying.wav"), QStringLiteral("Keep trying, you can do it")},
-        {QStringLiteral("aobj_lets_learn.wav"), QStringLiteral("Let's learn about")},
-        {QStringLiteral("aobj_first_is.wav"), QStringLiteral("first is")},
-        {QStringLiteral("aobj_next_is.wav"), QStringLiteral("next is")},
-        {QStringLiteral("aobj_your_turn.wav"), QStringLiteral("Now it is your turn")},
-        {QStringLiteral("aobj_reward3.wav"), QStringLiteral("Good job, you get 3 stars")},
-        {QStringLiteral("aobj_reward4.wav"), QStringLiteral("Excellent, you get 4 stars")},
-        {QStringLiteral("aobj_reward5.wav"), QStringLiteral("Perfect, you get 5 stars")},
-        {QStringLiteral("aobj_video.wav"), video},
-        {QStringLiteral("aobj_arrange.wav"), QStringLiteral("Put the pictures in the correct order for")},
-        {QStringLiteral("aobj_very_good.wav"), QStringLiteral("Very good.")},
-        {QStringLiteral("aobj_next_activity.wav"), QStringLiteral("Next task")},
-        {QStringLiteral("aobj_same_activity.wav"), QStringLiteral("Same task again")},
-        {QStringLiteral("aobj_activity_selection.wav"), QStringLiteral("Task selection menu")},
-    };
+std::vector<Prompt> standardPrompts(const ContentWords& words, int edition) {
+    std::vector<Prompt> prompts = words.prompts;
+    if (edition != 1) {
+        for (Prompt& p : prompts) {
+            if (p.file == QLatin1String("aobj_video.wav")) p.words = words.larkinVideoPrompt;
+        }
+    }
+    return prompts;
 }
 
-Result<PcmAudio> speak(const QString& text) {
-    Result<PcmAudio> audio = synthesizeSpeech(text, SpeechVoice{QStringLiteral("en-us"), 140, 48});
+Result<PcmAudio> speak(const QString& text, const SpeechVoice& voice) {
+    Result<PcmAudio> audio = synthesizeSpeech(text, voice);
     if (!audio) return Error{QStringLiteral("\"%1\" cannot be spoken: %2").arg(text, audio.error())};
     PcmAudio mono = audio->sampleRate == kRate && audio->channels == 1 ? std::move(*audio) : toMono22050(*audio);
     normalise(mono, kSpeechPeak);
@@ -77,16 +52,16 @@ PcmAudio silence(long frames) {
     return audio;
 }
 
-Status writePromptSounds(ContentOutput& out, int edition) {
-    for (const Prompt& prompt : standardPrompts(edition)) {
-        const Result<PcmAudio> audio = speak(prompt.words);
+Status writePromptSounds(ContentOutput& out, const ContentWords& words, int edition) {
+    for (const Prompt& prompt : standardPrompts(words, edition)) {
+        const Result<PcmAudio> audio = speak(prompt.words, words.voice);
         if (!audio) return Error{audio.error()};
         // The copy is what "Revert to the Original Recording" brings back.
         for (const QString& name : QStringList{prompt.file, prompt.file + QStringLiteral("_bak")}) {
             if (Status s = out.writeWave(name, *audio); !s) return s;
         }
     }
-    const Result<PcmAudio> press = speak(QStringLiteral("Press the switch."));
+    const Result<PcmAudio> press = speak(words.pressTheSwitch, words.voice);
     if (!press) return Error{press.error()};
     if (Status s = out.writeWave(QStringLiteral("aobj_press.wav"), *press); !s) return s;
     if (Status s = out.writeWave(QStringLiteral("aobj_silence_1sec.wav"), silence(kRate)); !s) return s;

@@ -6,24 +6,20 @@
 #include "core/Result.h"
 #include "platform/WavFile.h"
 
-class ContentOutput;
+#include "Words.h"
 
-// One of the standard prompts the activity speaks: its file and its exact words.
-struct Prompt {
-    QString file;
-    QString words;
-};
+class ContentOutput;
 
 // The 22 standard prompts in the order of the prompt-recording screen; the video prompt's words
 // depend on the edition (1 Kestrel, otherwise Larkin).
-std::vector<Prompt> standardPrompts(int edition);
+std::vector<Prompt> standardPrompts(const ContentWords& words, int edition);
 
-// The voice of everything the generator says: clear, a little slower than usual.
-Result<PcmAudio> speak(const QString& text);
+// Speaks the text with the language's voice, as loud as every other prompt.
+Result<PcmAudio> speak(const QString& text, const SpeechVoice& voice);
 
 // Silence of an exact number of sample frames at 22050 Hz.
 PcmAudio silence(long frames);
 
 // The standard prompts and their "_bak" copies, the switch reminder, the pauses and the stop
 // sound.
-Status writePromptSounds(ContentOutput& out, int edition);
+Status writePromptSounds(ContentOutput& out, const ContentWords& words, int edition);

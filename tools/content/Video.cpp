@@ -241,7 +241,7 @@ void drawWateringCan(QPainter& p) {
     p.restore();
 }
 
-QImage frame(double t) {
+QImage frame(double t, const QString& caption) {
     QImage image = drawing::canvas(kWidth, kHeight, Qt::white);
     QPainter p(&image);
     drawing::smooth(p);
@@ -280,7 +280,7 @@ QImage frame(double t) {
     }
 
     p.fillRect(QRectF(0, 430, kWidth, 50), QColor(0, 0, 0, 150));
-    drawing::drawFittedText(p, QRectF(10, 432, kWidth - 20, 46), QStringLiteral("Planting a seed"), Qt::white, 34);
+    drawing::drawFittedText(p, QRectF(10, 432, kWidth - 20, 46), caption, Qt::white, 34);
     return image;
 }
 
@@ -296,14 +296,14 @@ Result<QByteArray> jpeg(const QImage& image) {
 
 }  // namespace
 
-Status writeDemoVideo(ContentOutput& out) {
+Status writeDemoVideo(ContentOutput& out, const ContentWords& words) {
     AviClip clip;
     clip.width = kWidth;
     clip.height = kHeight;
     clip.framesPerSecond = kFps;
     const int frames = static_cast<int>(kSeconds * kFps);
     for (int i = 0; i < frames; ++i) {
-        const Result<QByteArray> bytes = jpeg(frame(static_cast<double>(i) / kFps));
+        const Result<QByteArray> bytes = jpeg(frame(static_cast<double>(i) / kFps, words.videoCaption));
         if (!bytes) return Error{QStringLiteral("%1, frame %2: %3").arg(kDemoVideoFile).arg(i).arg(bytes.error())};
         clip.jpegFrames.push_back(*bytes);
     }

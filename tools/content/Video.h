@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Words.h"
 #include "core/Result.h"
 
 class ContentOutput;
@@ -27,4 +28,4 @@ struct AviClip {
 QByteArray encodeAvi(const AviClip& clip);
 
 // Draws and writes the demo clip: a seed planted, watered and growing.
-Status writeDemoVideo(ContentOutput& out);
+Status writeDemoVideo(ContentOutput& out, const ContentWords& words);

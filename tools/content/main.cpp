@@ -1,7 +1,7 @@
 // Makes the default content: every picture, sound and document the program ships in its data
 // folder, and a small library of everyday tasks.
 //
-//   stepwick-content OUT_DIR [--edition 1|2] [--contact-sheet FILE.png] [--stamp FILE]
+//   stepwick-content OUT_DIR [--language en|es] [--edition 1|2] [--contact-sheet FILE.png] [--stamp FILE]
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,6 +19,7 @@
 #include "Sounds.h"
 #include "Tunes.h"
 #include "Video.h"
+#include "Words.h"
 #include "app/Globvars.h"
 #include "platform/LocalFileSystem.h"
 #include "platform/Services.h"
@@ -30,11 +31,14 @@ struct Options {
     QString contactSheet;
     QString stamp;
     int edition = 1;
+    QString language = QStringLiteral("en");
 };
 
 void usage() {
     std::fprintf(stderr,
-                 "Usage: stepwick-content OUT_DIR [--edition 1|2] [--contact-sheet FILE.png] [--stamp FILE]\n"
+                 "Usage: stepwick-content OUT_DIR [--language en|es] [--edition 1|2] [--contact-sheet FILE.png] "
+                 "[--stamp FILE]\n"
+                 "  --language es       make the content in this language: prompts, example tasks, guide\n"
                  "  --edition 2         make the Larkin edition (its program-type file and video prompt)\n"
                  "  --contact-sheet F   also draw every picture into one PNG for looking them over\n"
                  "  --stamp F           write F when everything was made (for the build)\n");
@@ -48,6 +52,9 @@ bool parse(const QStringList& args, Options* o) {
             bool ok = false;
             o->edition = args[++i].toInt(&ok);
             if (!ok || (o->edition != 1 && o->edition != 2)) return false;
+        } else if (a == QLatin1String("--language") && hasValue) {
+            o->language = args[++i];
+            if (contentWords(o->language) == nullptr) return false;
         } else if (a == QLatin1String("--contact-sheet") && hasValue) {
             o->contactSheet = args[++i];
         } else if (a == QLatin1String("--stamp") && hasValue) {
@@ -88,17 +95,18 @@ int main(int argc, char** argv) {
     services.files = &files;
     platform::installServices(services);
 
+    const ContentWords& words = *contentWords(options.language);
     ContentOutput out(QDir(options.folder).absolutePath());
     // The program's own writers put bare names into AppFolder.
     AppFolder = out.folder();
     const std::pair<const char*, std::function<Status()>> stages[] = {
-        {"pictures", [&] { return writeProgramPictures(out); }},
-        {"buttons", [&] { return writeButtonPictures(out); }},
-        {"prompts", [&] { return writePromptSounds(out, options.edition); }},
+        {"pictures", [&] { return writeProgramPictures(out, words); }},
+        {"buttons", [&] { return writeButtonPictures(out, words); }},
+        {"prompts", [&] { return writePromptSounds(out, words, options.edition); }},
         {"tunes", [&] { return writeTunes(out); }},
-        {"documents", [&] { return writeDocuments(out, options.edition); }},
-        {"demo library", [&] { return writeDemoLibrary(out); }},
-        {"video", [&] { return writeDemoVideo(out); }},
+        {"documents", [&] { return writeDocuments(out, words, options.edition); }},
+        {"demo library", [&] { return writeDemoLibrary(out, words); }},
+        {"video", [&] { return writeDemoVideo(out, words); }},
     };
     QElapsedTimer total;
     total.start();
