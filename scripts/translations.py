@@ -105,7 +105,12 @@ def message_problems(context, message):
     source = message.findtext("source") or ""
     tr = message.find("translation")
     kind = tr.get("type") if tr is not None else "unfinished"
-    text = (tr.text or "") if tr is not None else ""
+    if tr is not None and message.get("numerus") == "yes":
+        # One form for each plural form of the language; all of them must be there.
+        forms = [f.text or "" for f in tr.findall("numerusform")]
+        text = forms[0] if forms and all(forms) else ""
+    else:
+        text = (tr.text or "") if tr is not None else ""
     if kind in ("vanished", "obsolete"):
         return ["its text is no longer in the sources (run the update)"]
     if kind == "unfinished" or not text:
@@ -151,6 +156,13 @@ def check():
                 print(f"{name}: lupdate failed")
                 failures += 1
                 continue
+            # What lupdate could not read as a translatable text (a tr() outside a class, say).
+            for line in (result.stdout + result.stderr).splitlines():
+                warning = re.match(r"^(/.*?):(\d+): (.*)$", line)
+                if warning and warning.group(1).startswith(ROOT + os.sep):
+                    failures += 1
+                    print(f"{name}: {os.path.relpath(warning.group(1), ROOT)}:{warning.group(2)}: lupdate: "
+                          f"{warning.group(3)}")
             root = ET.parse(copy).getroot()
             where = places(root, copy)
             found = set()

@@ -115,6 +115,128 @@
     </message>
 </context>
 <context>
+    <name>DataFolderLocks</name>
+    <message numerus="yes">
+        <location filename="../src/library/DataFolderLocks.cpp" line="+29"/>
+        <source>If Stepwick has stopped there (the computer was switched off or lost the network), %1 in %n minute(s).</source>
+        <translation>
+            <numerusform>Si Stepwick se detuvo allí (la computadora se apagó o perdió la red), %1 en %n minuto.</numerusform>
+            <numerusform>Si Stepwick se detuvo allí (la computadora se apagó o perdió la red), %1 en %n minutos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>that window is no longer open</source>
+        <translation>esa ventana ya no está abierta</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Stepwick has not been heard from there for %n minute(s)</source>
+        <translation>
+            <numerusform>Stepwick no da señales desde allí hace %n minuto</numerusform>
+            <numerusform>Stepwick no da señales desde allí hace %n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>at another computer</source>
+        <translation>en otra computadora</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>in another Stepwick window on this computer (%1)</source>
+        <translation>en otra ventana de Stepwick de esta computadora (%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>in another Stepwick window on this computer (%1, user %2)</source>
+        <translation>en otra ventana de Stepwick de esta computadora (%1, usuario %2)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>at the computer %1</source>
+        <translation>en la computadora %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>at the computer %1 (user %2)</source>
+        <translation>en la computadora %1 (usuario %2)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 since %2</source>
+        <translation>%1 desde %2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The list of students is being changed %1. Please try again in a moment.</source>
+        <translation>La lista de estudiantes se está modificando %1. Vuelva a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the files of %1 are being written %2</source>
+        <translation>los archivos de %1 se están escribiendo %2</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 is already logged on %2, so %1 was not logged on here: a student works at one computer at a time, so that no result is lost.
+
+To go on here, go back to the main menu there (or quit Stepwick there), then log %1 on here again.</source>
+        <translation>%1 ya tiene una sesión abierta %2, así que no se inició aquí la sesión de %1: un estudiante trabaja en una sola computadora a la vez, para que no se pierda ningún resultado.
+
+Para seguir aquí, vuelva allí al menú principal (o cierre Stepwick allí) y después vuelva a iniciar aquí la sesión de %1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 can be logged on here</source>
+        <translation>se podrá iniciar aquí la sesión de %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 was still marked as logged on %2, but %3. %1 is now logged on here; the results saved there are kept.</source>
+        <translation>La sesión de %1 seguía abierta %2, pero %3. Ahora la sesión de %1 está abierta aquí; se conservan los resultados guardados allí.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Stepwick could not mark %1 as logged on in the data folder (%2). Other computers cannot see that %1 is working here: make sure %1 is not logged on at another computer at the same time. If the folder is read-only, results cannot be saved either.</source>
+        <translation>Stepwick no pudo marcar en la carpeta de datos que %1 tiene la sesión abierta (%2). Las otras computadoras no pueden ver que %1 está trabajando aquí: asegúrese de que %1 no tenga la sesión abierta en otra computadora al mismo tiempo. Si la carpeta es de solo lectura, tampoco se podrán guardar los resultados.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The Task Maker is already open %1. Only one Task Maker can be open on this data folder at a time, so that no task or picture is changed in two places at once.
+
+Leave the Task Maker there with its Main Menu button, then open it here.</source>
+        <translation>El Creador de tareas ya está abierto %1. Solo puede haber un Creador de tareas abierto en esta carpeta de datos a la vez, para que ninguna tarea ni imagen se cambie en dos lugares al mismo tiempo.
+
+Salga allí del Creador de tareas con su botón Menú principal y después ábralo aquí.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it can be opened here</source>
+        <translation>se podrá abrir aquí</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The Task Maker was still marked as open %1, but %2. It is now open here.</source>
+        <translation>El Creador de tareas seguía marcado como abierto %1, pero %2. Ahora está abierto aquí.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Stepwick could not mark the Task Maker as open in the data folder (%1). Other computers cannot see that it is open here: make sure it is not open at another computer at the same time.</source>
+        <translation>Stepwick no pudo marcar en la carpeta de datos que el Creador de tareas está abierto (%1). Las otras computadoras no pueden ver que está abierto aquí: asegúrese de que no esté abierto en otra computadora al mismo tiempo.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>While this computer could not reach the data folder, the Task Maker was opened %1. A task or picture changed in both places keeps the last change only: leave one of the two Task Makers.</source>
+        <translation>Mientras esta computadora no podía acceder a la carpeta de datos, se abrió el Creador de tareas %1. Si una tarea o una imagen se cambia en los dos lugares, solo se conserva el último cambio: salga de uno de los dos Creadores de tareas.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>While this computer could not reach the data folder, %1 was logged on %2. The results of both computers are kept; let %1 work at one computer only.</source>
+        <translation>Mientras esta computadora no podía acceder a la carpeta de datos, se inició la sesión de %1 %2. Se conservan los resultados de las dos computadoras; deje que %1 trabaje en una sola computadora.</translation>
+    </message>
+</context>
+<context>
     <name>DesktopShell</name>
     <message>
         <location filename="../src/platform/DesktopShell.cpp" line="+15"/>
@@ -288,13 +410,13 @@
 <context>
     <name>FormMain</name>
     <message>
-        <location filename="../src/students/FormMain.cpp" line="+98"/>
-        <location line="+146"/>
+        <location filename="../src/students/FormMain.cpp" line="+99"/>
+        <location line="+149"/>
         <source>Stepwick</source>
         <translation>Stepwick</translation>
     </message>
     <message>
-        <location line="-137"/>
+        <location line="-140"/>
         <source>Start</source>
         <translation>Comenzar</translation>
     </message>
@@ -407,7 +529,7 @@
         <translation>Menú principal</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+137"/>
         <source>The results of the last tasks of %1 could not be saved in the data folder %2, and will be lost when the program ends. Make room on the disk or close the report or spreadsheet in the other program, then quit again to save them.
 
 Quit anyway and lose them?</source>
@@ -461,7 +583,7 @@ Quit anyway and lose them?</source>
         <translation>Cálculo terminado</translation>
     </message>
     <message>
-        <location filename="../src/students/FormMainRoster.cpp" line="+92"/>
+        <location filename="../src/students/FormMainRoster.cpp" line="+100"/>
         <source>&apos;teacher&apos; is the default student, &apos;teacher&apos; cannot be deleted</source>
         <translation>&apos;teacher&apos; es el estudiante predeterminado; &apos;teacher&apos; no se puede eliminar</translation>
     </message>
@@ -476,7 +598,12 @@ Quit anyway and lose them?</source>
         <translation>¿Está seguro de que desea eliminar al estudiante %1?</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+11"/>
+        <source>%1 cannot be removed while logged on %2. Go back to the main menu there (or quit Stepwick there) first.</source>
+        <translation>No se puede eliminar a %1 mientras tenga la sesión abierta %2. Primero vuelva allí al menú principal (o cierre Stepwick allí).</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Please select a student</source>
         <translation>Seleccione un estudiante, por favor</translation>
     </message>
@@ -494,7 +621,7 @@ Quit anyway and lose them?</source>
 <context>
     <name>FormMaint</name>
     <message>
-        <location filename="../src/maintenance/FormMaint.cpp" line="+26"/>
+        <location filename="../src/maintenance/FormMaint.cpp" line="+27"/>
         <source>Task Maintenance</source>
         <translation>Mantenimiento de tareas</translation>
     </message>
@@ -1817,7 +1944,7 @@ Quit anyway and lose them?</source>
         <translation>Estos archivos de tareas no se pueden leer y no aparecen en la lista:</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>At most %1 tasks can be chosen for one activity.</source>
         <translation>Se pueden elegir como máximo %1 tareas para una actividad.</translation>
     </message>
@@ -1863,7 +1990,7 @@ Quit anyway and lose them?</source>
 <context>
     <name>Language</name>
     <message>
-        <location filename="../src/app/Language.cpp" line="+39"/>
+        <location filename="../src/app/Language.cpp" line="+40"/>
         <source>--language needs a language code after it, for example --language es.</source>
         <translation>--language necesita un código de idioma a continuación, por ejemplo --language es.</translation>
     </message>
@@ -1962,18 +2089,49 @@ Quit anyway and lose them?</source>
         <source>The folder %1 cannot be made the working folder.</source>
         <translation>La carpeta %1 no se puede usar como carpeta de trabajo.</translation>
     </message>
+    <message>
+        <location filename="../src/platform/LocalFileLocks.cpp" line="+144"/>
+        <source>The lock file %1 cannot be read: %2</source>
+        <translation>No se puede leer el archivo de bloqueo %1: %2</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>The lock file %1 cannot be made: %2</source>
+        <translation>No se puede crear el archivo de bloqueo %1: %2</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The lock file %1 keeps changing; it cannot be taken.</source>
+        <translation>El archivo de bloqueo %1 no deja de cambiar; no se puede tomar.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The lock file %1 cannot be marked as in use: %2</source>
+        <translation>No se puede marcar como en uso el archivo de bloqueo %1: %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The lock file %1 cannot be removed: %2</source>
+        <translation>No se puede eliminar el archivo de bloqueo %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFile</name>
     <message>
-        <location filename="../src/library/OptionsFile.cpp" line="+52"/>
+        <location filename="../src/library/OptionsFile.cpp" line="+53"/>
         <source>&quot;%1&quot; cannot be used as the name of an option file.</source>
         <translation>&quot;%1&quot; no se puede usar como nombre de un archivo de opciones.</translation>
     </message>
     <message>
         <location line="+63"/>
+        <location line="+45"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <source>The options of %1 were not saved: %1 is no longer in the data folder (the student was removed, perhaps at another computer).</source>
+        <translation>No se guardaron las opciones de %1: %1 ya no está en la carpeta de datos (se eliminó al estudiante, quizás en otra computadora).</translation>
     </message>
 </context>
 <context>
@@ -2621,22 +2779,17 @@ Quit anyway and lose them?</source>
 <context>
     <name>ResultsRecord</name>
     <message>
-        <location filename="../src/library/ResultsRecord.cpp" line="+76"/>
-        <source>The backup copy %1 could not be removed.</source>
-        <translation>No se pudo eliminar la copia de seguridad %1.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location filename="../src/library/ResultsRecord.cpp" line="+82"/>
         <source>The backup copy could not be made (%1); the results themselves are not affected.</source>
         <translation>No se pudo hacer la copia de seguridad (%1); los resultados no se ven afectados.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-34"/>
         <source>The results could not be saved (%1). They are kept and saved with the next task.</source>
         <translation>No se pudieron guardar los resultados (%1). Se conservan y se guardarán con la siguiente tarea.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+8"/>
         <source>The results of &quot;%1&quot; cannot be saved: the name cannot be used for a file.</source>
         <translation>No se pueden guardar los resultados de &quot;%1&quot;: ese nombre no se puede usar para un archivo.</translation>
     </message>
@@ -2708,7 +2861,7 @@ Quit anyway and lose them?</source>
         <translation>El sintetizador de voz no pudo decir el texto.</translation>
     </message>
     <message>
-        <location line="+169"/>
+        <location line="+170"/>
         <source>%1 was not found.</source>
         <translation>no se encontró %1.</translation>
     </message>
