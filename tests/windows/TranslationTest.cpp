@@ -88,7 +88,10 @@ QSet<QString> englishTexts() {
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement) continue;
         if (xml.name() == QLatin1String("source")) source = xml.readElementText();
-        if (xml.name() == QLatin1String("translation") && xml.readElementText() != source) texts.insert(source);
+        // A plural entry holds one form per plural form of the language.
+        if (xml.name() == QLatin1String("translation") &&
+            xml.readElementText(QXmlStreamReader::IncludeChildElements) != source)
+            texts.insert(source);
     }
     return texts;
 }
