@@ -41,6 +41,8 @@ void registerForms() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("stepwick"));
+    // The menu entry's name: the desktop shows the entry's icon and name for the program's windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("stepwick"));
     QApplication::setApplicationDisplayName(QCoreApplication::translate("main", "Stepwick"));
 
     const QStringList args = QApplication::arguments();
