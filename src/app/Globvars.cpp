@@ -1,5 +1,9 @@
 #include "app/Globvars.h"
 
+#include "platform/Services.h"
+
+#include <QObject>
+
 void fillBackgroundColors() {
     BackgroundColors[1] = QColor(0, 0, 0);
     BackgroundColors[2] = QColor(184, 0, 28);
@@ -30,6 +34,15 @@ void resetGlobvars() {
     PendingTaskResults = {};
     ResultsProblems.clear();
     MultimediaInterpreter.reset();
+    LockRefresher.reset();
+    for (std::optional<HeldLock>* held : {&StudentLock, &WorkshopLock}) {
+        // At the end of a run the lock files go with the program; a file left behind would keep
+        // the student or the workshop from other computers until it counts as left behind.
+        if (*held && platform::services().files != nullptr) {
+            static_cast<void>(platform::files().releaseLock((*held)->path, (*held)->token));
+        }
+        held->reset();
+    }
 }
 
 QString takeResultsProblems() {

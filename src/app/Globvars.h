@@ -11,8 +11,10 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class MultimediaCommands;
+class QObject;
 
 // The process-wide state that the windows share. One thread uses it; a window acts only while
 // it is the one in use, so nothing is locked.
@@ -98,7 +100,20 @@ inline QStringList ResultsProblems;
 // so the teacher is told once. The activity takes them when it hands back to the task selection.
 QString takeResultsProblems();
 
+// The lock files this program holds for a long time (library/DataFolderLocks.h): the student
+// logged on here and the task workshop. A lock is its file and the token written into it.
+struct HeldLock {
+    QString path;
+    QString token;
+    QString name;  // the student, or empty for the workshop
+};
+inline std::optional<HeldLock> StudentLock;
+inline std::optional<HeldLock> WorkshopLock;
+// The timer that marks the held locks as in use, made with the first of them.
+inline std::shared_ptr<QObject> LockRefresher;
+
 // Puts every shared value back to its start-of-program state and destroys the multimedia
-// interpreter with every device it holds open. Tests call it between cases; main() calls it
+// interpreter with every device it holds open. The held locks are released (their files removed)
+// and their timer destroyed. Tests call it between cases; main() calls it
 // before the application object goes. The window registry has its own reset (resetForms).
 void resetGlobvars();

@@ -294,7 +294,8 @@ void FormTask::CmdTaskUnselectAll_Click() { tickAll(false); }
 
 void FormTask::saveFilter() {
     readStepFilter();
-    if (Status s = saveStudentOptions(CurrentStudent); !s) tell(s.error());
+    // Only the filter: options the teacher saved at another computer meanwhile stay.
+    if (Status s = saveStepFilter(CurrentStudent, StudentOptions.StepFilter); !s) tell(s.error());
 }
 
 void FormTask::CmdContinue_Click() {

@@ -3,6 +3,7 @@
 #include "app/Globvars.h"
 #include "core/LineReader.h"
 #include "core/TextFormat.h"
+#include "library/DataFolderLocks.h"
 #include "library/DefaultOptions.h"
 #include "library/PathHelpers.h"
 #include "platform/Services.h"
@@ -121,4 +122,51 @@ Status saveStudentOptions(const QString& studentName) {
     auto path = optionsPath(studentName);
     if (!path) return Error{path.error()};
     return writeOptions(*path, StudentOptions);
+}
+
+namespace {
+
+Status studentRemoved(const QString& studentName) {
+    return Error{
+        QCoreApplication::translate("OptionsFile",
+                                    "The options of %1 were not saved: %1 is no longer in the data folder (the "
+                                    "student was removed, perhaps at another computer).")
+            .arg(studentName.trimmed())};
+}
+
+}  // namespace
+
+Status updateStudentOptions(const QString& studentName) {
+    auto path = optionsPath(studentName);
+    if (!path) return Error{path.error()};
+    return underRosterLock(AppFolder, [&]() -> Status {
+        if (getFileName(*path) != kTeacher + QStringLiteral(".lgn") && !platform::files().exists(*path)) {
+            return studentRemoved(studentName);
+        }
+        return writeOptions(*path, StudentOptions);
+    });
+}
+
+Status saveStepFilter(const QString& studentName, const std::array<std::int16_t, 11>& stepFilter) {
+    auto path = optionsPath(studentName);
+    if (!path) return Error{path.error()};
+    return underRosterLock(AppFolder, [&]() -> Status {
+        StudentOptionsRecord record = StudentOptions;
+        if (platform::files().exists(*path)) {
+            auto bytes = platform::files().readAll(*path);
+            if (!bytes) return Error{bytes.error()};
+            auto onDisk = parseStudentOptions(*bytes, StudentOptions);
+            if (!onDisk) {
+                return Error{
+                    QCoreApplication::translate("OptionsFile", "%1, %2").arg(getFileName(*path), onDisk.error())};
+            }
+            record = *onDisk;
+        } else if (getFileName(*path) != kTeacher + QStringLiteral(".lgn")) {
+            return studentRemoved(studentName);
+        }
+        record.StepFilter = stepFilter;
+        if (Status s = writeOptions(*path, record); !s) return s;
+        StudentOptions = record;
+        return {};
+    });
 }

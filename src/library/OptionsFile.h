@@ -6,6 +6,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
+#include <cstdint>
+
 // A student's option file "<name>.lgn" in AppFolder: 85 lines, one number each, in the number
 // format of the data files (" 2 ", "-1 "), CR LF after every line.
 //   1..22   AccessMethod .. Reserved4, in the order of StudentOptionsRecord
@@ -38,3 +41,14 @@ Status loadStudentOptions(const QString& studentName);
 
 // Writes StudentOptions to the student's file, atomically; a failed write leaves the old file.
 Status saveStudentOptions(const QString& studentName);
+
+// The saves of the windows, for a data folder that other computers share: under the roster's lock
+// (library/DataFolderLocks.h), and never for a student whose file has gone meanwhile (removed at
+// another computer), which would bring the student back. The teacher is always there.
+//
+// Writes StudentOptions over the student's file.
+Status updateStudentOptions(const QString& studentName);
+// Writes the step filter into the student's file as it is on the disk now, so that options another
+// computer saved meanwhile stay; StudentOptions then holds the file's record with the filter. A file
+// that cannot be read is not written.
+Status saveStepFilter(const QString& studentName, const std::array<std::int16_t, 11>& stepFilter);

@@ -1,13 +1,14 @@
 #include "library/ResultsRecord.h"
 
 #include "core/TextFormat.h"
+#include "library/DataFolderLocks.h"
+#include "library/RecordFiles.h"
 #include "platform/Services.h"
 
 #include <QCoreApplication>
 
-#include <array>
 #include <cmath>
-#include <optional>
+#include <vector>
 
 namespace {
 
@@ -28,23 +29,6 @@ QByteArray withLineEnds(const QStringList& lines) {
     return out;
 }
 
-// The bytes after the first count lines (a line ends at CR LF, LF or a lone CR).
-QByteArray afterLines(const QByteArray& bytes, int count) {
-    qsizetype pos = 0;
-    for (int line = 0; line < count && pos < bytes.size(); ++line) {
-        while (pos < bytes.size() && bytes[pos] != '\r' && bytes[pos] != '\n') ++pos;
-        if (pos < bytes.size() && bytes[pos] == '\r') ++pos;
-        if (pos < bytes.size() && bytes[pos] == '\n') ++pos;
-    }
-    return bytes.mid(pos);
-}
-
-// Old contents go after the new lines; a last line without its line end gets one.
-QByteArray asLines(QByteArray bytes) {
-    if (!bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r')) bytes += kCrLf;
-    return bytes;
-}
-
 // A name that would put the files outside the folder or make them hidden.
 bool isUnsafeName(const QString& student) {
     return student.contains(u'/') || student.contains(u'\\') || student.contains(QChar(0)) || student.startsWith(u'.');
@@ -60,79 +44,10 @@ ResultPaths resultPaths(const QString& folder, const QString& student) {
             base + QStringLiteral(".tcv")};
 }
 
-// The file's bytes, empty when it does not exist.
-Result<QByteArray> readIfExists(const QString& path) {
-    FileSystem& files = platform::files();
-    if (!files.exists(path)) return QByteArray();
-    return files.readAll(path);
-}
-
-// Writes a scratch copy of old contents, or removes the copy when there were none.
-Status writeScratchCopy(const QString& path, bool existed, const QByteArray& contents) {
-    FileSystem& files = platform::files();
-    if (!existed) {
-        if (files.exists(path) && !files.remove(path)) {
-            return Error{tr(QT_TRANSLATE_NOOP("ResultsRecord", "The backup copy %1 could not be removed.")).arg(path)};
-        }
-        return {};
-    }
-    if (Status s = files.writeAtomic(path, contents); !s) {
-        return Error{
-            tr(QT_TRANSLATE_NOOP("ResultsRecord",
-                                 "The backup copy could not be made (%1); the results themselves are not affected."))
-                .arg(s.error())};
-    }
-    return {};
-}
-
-// One result file: the new lines in front of its old records.
-struct ResultFile {
-    QString path;
-    QString scratchPath;
-    QByteArray header;    // written anew each time
-    int oldHeaderLines;   // lines of the old file not carried over
-    QByteArray newLines;  // the new record (and those pending), newest first
-};
-
 QString keptMessage(const QString& why) {
     return tr(QT_TRANSLATE_NOOP("ResultsRecord",
                                 "The results could not be saved (%1). They are kept and saved with the next task."))
         .arg(why);
-}
-
-// Writes both files and returns what could not be written, which the caller keeps pending.
-Status writeResultFiles(std::array<ResultFile, 2>& files, PendingRecords& notWritten) {
-    QStringList problems;
-    std::array<std::optional<QByteArray>, 2> old;  // the old records, when they could be read
-    std::array<bool, 2> existed{};
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (files[i].newLines.isEmpty()) continue;  // nothing to add: the file stays as it is
-        existed[i] = platform::files().exists(files[i].path);
-        auto bytes = readIfExists(files[i].path);
-        if (!bytes) {
-            problems.append(keptMessage(bytes.error()));
-            continue;
-        }
-        old[i] = asLines(afterLines(*bytes, files[i].oldHeaderLines));
-    }
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (!old[i]) continue;
-        if (Status s = writeScratchCopy(files[i].scratchPath, existed[i], *old[i]); !s) problems.append(s.error());
-    }
-    std::array<bool, 2> written{};
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (!old[i]) continue;
-        Status s = platform::files().writeAtomic(files[i].path, files[i].header + files[i].newLines + *old[i]);
-        if (s) {
-            written[i] = true;
-        } else {
-            problems.append(keptMessage(s.error()));
-        }
-    }
-    notWritten.reportLines = written[0] ? QByteArray() : files[0].newLines;
-    notWritten.spreadsheetRows = written[1] ? QByteArray() : files[1].newLines;
-    if (problems.isEmpty()) return {};
-    return Error{problems.join(u'\n')};
 }
 
 Status writeWithPending(const QString& folder, const QString& student, const QByteArray& report, const QByteArray& row,
@@ -144,15 +59,36 @@ Status writeWithPending(const QString& folder, const QString& student, const QBy
     }
     const PendingRecords before = pending.of(student);
     const ResultPaths paths = resultPaths(folder, student);
-    std::array<ResultFile, 2> files{{
+    const std::vector<RecordFileChange> changes{
         {paths.report, paths.reportCopy, QByteArray(), 0, report + before.reportLines},
         {paths.spreadsheet, paths.rowsCopy, withLineEnds(spreadsheetHeaderLines(student)), kSpreadsheetHeaderLines,
          row + before.spreadsheetRows},
-    }};
+    };
+    RecordWriting writing;
+    // Under the student's records lock the files are read again, so that what another program on
+    // the same data folder added meanwhile stays.
+    const Status locked = underRecordsLock(folder, student, [&] {
+        writing = addRecords(changes);
+        return Status();
+    });
+    QStringList problems;
+    if (!locked) {
+        writing.written.assign(changes.size(), false);
+        problems.append(keptMessage(locked.error()));
+    }
+    for (const QString& problem : writing.fileProblems) problems.append(keptMessage(problem));
+    for (const QString& problem : writing.copyProblems) {
+        problems.append(
+            tr(QT_TRANSLATE_NOOP("ResultsRecord",
+                                 "The backup copy could not be made (%1); the results themselves are not affected."))
+                .arg(problem));
+    }
     PendingRecords notWritten;
-    Status status = writeResultFiles(files, notWritten);
+    notWritten.reportLines = writing.written[0] ? QByteArray() : changes[0].newLines;
+    notWritten.spreadsheetRows = writing.written[1] ? QByteArray() : changes[1].newLines;
     pending.set(student, notWritten);
-    return status;
+    if (problems.isEmpty()) return {};
+    return Error{problems.join(u'\n')};
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "app/Globvars.h"
 #include "app/PictureWidgets.h"
 #include "app/WindowSetup.h"
+#include "library/DataFolderLocks.h"
 #include "library/PathHelpers.h"
 #include "maintenance/MaintWidgets.h"
 #include "maintenance/RecordingControls.h"
@@ -192,6 +193,8 @@ void FormMaint::CmdMainMenu_Click() {
 }
 
 void FormMaint::leaveWindow() {
+    // Another computer may open the Task Maker now.
+    releaseWorkshopLock();
     showForm(FormId::Main);
     // Unloaded with deferred deletion: the window goes once this handler has returned.
     if (isFormLoaded(FormId::Maint) && form(FormId::Maint) == this) {

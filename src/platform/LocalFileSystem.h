@@ -2,7 +2,7 @@
 
 #include "platform/FileSystem.h"
 
-// The computer's own file system.
+// The computer's own file system. The lock files are in LocalFileLocks.cpp.
 class LocalFileSystem : public FileSystem {
 public:
     bool exists(const QString& path) override;
@@ -12,6 +12,10 @@ public:
     Status writeAtomic(const QString& path, const QByteArray& data) override;
     Status remove(const QString& path) override;
     Status copy(const QString& source, const QString& destination) override;
+    Result<LockAttempt> takeLock(const LockRequest& request) override;
+    Result<std::optional<LockHolder>> refreshLock(const QString& path, const QString& token) override;
+    Status releaseLock(const QString& path, const QString& token) override;
+    Result<std::optional<LockHolder>> readLock(const QString& path) override;
     QString currentDir() override;
     Status setCurrentDir(const QString& path) override;
 };

@@ -6,6 +6,7 @@
 #include "app/WindowSetup.h"
 #include "audio/Sound.h"
 #include "core/ShippedFiles.h"
+#include "library/DataFolderLocks.h"
 #include "library/OptionsFile.h"
 #include "library/ResultsRecord.h"
 #include "platform/Services.h"
@@ -240,6 +241,9 @@ void FormMain::showEvent(QShowEvent* event) {
 
 void FormMain::Form_Activate() {
     ++activations_;
+    // Back at the main menu, the student has left the activity: another computer may log on the
+    // student now.
+    releaseStudentLock();
     if (Status s = platform::files().setCurrentDir(AppFolder); !s) tell(s.error());
     setWindowTitle(tr("Stepwick"));
     fillLogonList();
@@ -271,6 +275,9 @@ void FormMain::Form_Activate() {
         playWave(QDir(AppFolder).filePath(QStringLiteral("aobj_gong.wav")), QStringLiteral("DONT_LOOP"));
         GongPlayed = 1;
     }
+    // What came up since the task list showed (a lock of this program's that another computer
+    // took over while this one could not reach the data folder).
+    if (const QString problems = takeResultsProblems(); !problems.isEmpty()) tell(problems);
 }
 
 void FormMain::loadCurrentStudent() {
@@ -371,6 +378,14 @@ void FormMain::closeEvent(QCloseEvent* event) {
 }
 
 void FormMain::ImageButTask_Click() {
+    // One Task Maker per data folder, so that no task or picture is changed in two places at once.
+    const Result<QString> held = holdWorkshopLock(AppFolder);
+    if (!held) {
+        tell(held.error());
+        ImageButTask->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!held->isEmpty()) tell(*held);
     showForm(FormId::Maint);
     // The other windows go; the workshop makes the main window again when it is left. Deferred
     // deletion: this handler is still running in this window.
@@ -401,6 +416,18 @@ void FormMain::CmdLogonBack_Click() {
 }
 
 void FormMain::CmdLogonContinue_Click() {
+    // A student works at one program at a time: another that has the student logged on keeps it.
+    const Result<QString> held = holdStudentLock(AppFolder, CurrentStudent);
+    if (!held) {
+        tell(held.error());
+        // Not logged on here: the teacher is current again.
+        CurrentStudent = QStringLiteral("teacher");
+        loadCurrentStudent();
+        selectInLogonList(CurrentStudent);
+        ListLogon->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!held->isEmpty()) tell(*held);
     ActivityStartTime = platform::clock().timer();
     showForm(FormId::Task);
     hide();

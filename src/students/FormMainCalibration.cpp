@@ -121,7 +121,7 @@ void FormMain::calibrateFirstRun() {
     const double value = calibrateSpeed(calibration);
 
     StudentOptions.AnimationSpeed = static_cast<std::int32_t>(value);
-    if (Status s = saveStudentOptions(CurrentStudent); !s) tell(s.error());
+    if (Status s = updateStudentOptions(CurrentStudent); !s) tell(s.error());
     tell(tr("Calculation Complete"));
     FrameInitSpeed->hide();
 }

@@ -4,6 +4,7 @@
 #include "students/FormMain.h"
 
 #include "app/Globvars.h"
+#include "library/DataFolderLocks.h"
 #include "library/OptionsFile.h"
 #include "platform/Services.h"
 #include "students/ReportViewer.h"
@@ -63,14 +64,21 @@ void FormMain::ListLogon_Click(const QString& student) {
 
 void FormMain::CmdButAddLogon_Click() {
     const QString name = TextAddLogon->text();
-    if (const QString problem = checkNewStudentName(name, rosterOfFolder()); !problem.isEmpty()) {
-        tell(problem);
+    QString refused;
+    // Under the roster's lock, so that two computers cannot add the same name at once.
+    const Status added = underRosterLock(AppFolder, [&]() -> Status {
+        refused = checkNewStudentName(name, rosterOfFolder());
+        if (!refused.isEmpty()) return {};
+        // The new student's file is a copy of the options in memory: those of the current student.
+        return saveStudentOptions(name);
+    });
+    if (!refused.isEmpty()) {
+        tell(refused);
         TextAddLogon->setFocus(Qt::OtherFocusReason);
         return;
     }
-    // The new student's file is a copy of the options in memory: those of the current student.
-    if (const Status saved = saveStudentOptions(name); !saved) {
-        tell(saved.error());
+    if (!added) {
+        tell(added.error());
         return;
     }
     CurrentStudent = name;
@@ -102,12 +110,27 @@ void FormMain::CmdDeleteLogon_Click() {
     }
     const QDir folder(AppFolder);
     QStringList problems;
-    if (Status s = platform::files().remove(folder.filePath(name + QStringLiteral(".lgn"))); !s)
-        problems.append(s.error());
-    for (const char* ending : {".sta", ".csv"}) {
-        const QString path = folder.filePath(name + QString::fromLatin1(ending));
-        if (!platform::files().exists(path)) continue;
-        if (Status s = platform::files().remove(path); !s) problems.append(s.error());
+    const Status removed = underRosterLock(AppFolder, [&]() -> Status {
+        // A student working at another computer keeps the files that are being written.
+        const auto elsewhere = studentLoggedOnElsewhere(AppFolder, name);
+        if (!elsewhere) return Error{elsewhere.error()};
+        if (*elsewhere) {
+            return Error{tr("%1 cannot be removed while logged on %2. Go back to the main menu there (or quit "
+                            "Stepwick there) first.")
+                             .arg(name, lockHolderText(**elsewhere))};
+        }
+        if (Status s = platform::files().remove(folder.filePath(name + QStringLiteral(".lgn"))); !s)
+            problems.append(s.error());
+        for (const char* ending : {".sta", ".csv"}) {
+            const QString path = folder.filePath(name + QString::fromLatin1(ending));
+            if (!platform::files().exists(path)) continue;
+            if (Status s = platform::files().remove(path); !s) problems.append(s.error());
+        }
+        return {};
+    });
+    if (!removed) {
+        tell(removed.error());
+        return;
     }
     // Results still waiting for the removed student's files must not bring them back.
     PendingTaskResults.discard(name);

@@ -254,7 +254,7 @@ Status FormOptions::storeStudentOptions() {
     }
     const StudentOptionsRecord before = StudentOptions;
     StudentOptions = o;
-    if (Status s = saveStudentOptions(CurrentStudent); !s) {
+    if (Status s = updateStudentOptions(CurrentStudent); !s) {
         StudentOptions = before;
         return s;
     }

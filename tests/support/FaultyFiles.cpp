@@ -1,6 +1,9 @@
 #include "FaultyFiles.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
 
 #include <sys/mount.h>
 
@@ -64,6 +67,53 @@ Status FailingChangeFileSystem::copy(const QString& source, const QString& desti
     return LocalFileSystem::copy(source, destination);
 }
 
+namespace {
+Error readOnly(const QString& path) {
+    return Error{QStringLiteral("%1 cannot be written: Read-only file system").arg(path)};
+}
+}  // namespace
+
+Status ReadOnlyFileSystem::writeAtomic(const QString& path, const QByteArray&) { return readOnly(path); }
+
+Status ReadOnlyFileSystem::remove(const QString& path) { return readOnly(path); }
+
+Status ReadOnlyFileSystem::copy(const QString&, const QString& destination) { return readOnly(destination); }
+
+Result<LockAttempt> ReadOnlyFileSystem::takeLock(const LockRequest& request) {
+    return Error{QStringLiteral("The lock file %1 cannot be made: Read-only file system").arg(request.path)};
+}
+
+Result<std::optional<LockHolder>> ReadOnlyFileSystem::refreshLock(const QString& path, const QString&) {
+    return Error{QStringLiteral("The lock file %1 cannot be marked as in use: Read-only file system").arg(path)};
+}
+
+Status ReadOnlyFileSystem::releaseLock(const QString& path, const QString&) { return readOnly(path); }
+
+void writeForeignLock(const QString& path, const ForeignLock& lock) {
+    // A number no process can have (above the largest process number Linux hands out).
+    constexpr qint64 kEndedProcess = 2000000000;
+    QByteArray out = "Stepwick lock file\n";
+    out += "computer=" + (lock.thisComputer ? QSysInfo::machineHostName() : lock.computer).toUtf8() + '\n';
+    out += "user=" + lock.user.toUtf8() + '\n';
+    out += "program=" + QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n';
+    const qint64 pid = lock.thisComputer && !lock.processGone ? QCoreApplication::applicationPid() : kEndedProcess;
+    out += "pid=" + QByteArray::number(pid) + '\n';
+    out += "machine=" + (lock.thisComputer ? QSysInfo::machineUniqueId() : QByteArray("another-machine")) + '\n';
+    out += "boot=" + (lock.thisComputer ? QSysInfo::bootUniqueId() : QByteArray("another-boot")) + '\n';
+    out += "since=" + lock.since.toUTC().toString(Qt::ISODate).toUtf8() + '\n';
+    out += "token=" + lock.token.toUtf8() + '\n';
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write(out);
+    file.close();
+    ageFile(path, lock.idleSeconds);
+}
+
+void ageFile(const QString& path, qint64 seconds) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite)) return;
+    file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-seconds), QFileDevice::FileModificationTime);
+}
+
 InstalledFileSystem::InstalledFileSystem(FileSystem& files) : previous_(platform::services().files) {
     Services s = platform::services();
     s.files = &files;
@@ -89,6 +139,12 @@ TinyTmpfs::TinyTmpfs(int kibibytes) {
 
 TinyTmpfs::~TinyTmpfs() {
     if (mounted_) ::umount2(QFile::encodeName(dir_.path()).constData(), MNT_DETACH);
+}
+
+bool TinyTmpfs::setReadOnly(bool readOnly) const {
+    if (!mounted_) return false;
+    const unsigned long flags = MS_REMOUNT | (readOnly ? MS_RDONLY : 0UL);
+    return ::mount(nullptr, QFile::encodeName(dir_.path()).constData(), nullptr, flags, nullptr) == 0;
 }
 
 void TinyTmpfs::fill() const {

@@ -3,6 +3,7 @@
 #include "platform/LocalFileSystem.h"
 #include "platform/Services.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -41,6 +42,34 @@ private:
     bool failsNow(const QString& target);
 };
 
+// The real file system on a data folder that has become read-only (a network drive mounted
+// read-only, a share whose rights were changed): it reads as before, and every change, the lock
+// files included, fails with "Read-only file system".
+class ReadOnlyFileSystem : public LocalFileSystem {
+public:
+    Status writeAtomic(const QString& path, const QByteArray& data) override;
+    Status remove(const QString& path) override;
+    Status copy(const QString& source, const QString& destination) override;
+    Result<LockAttempt> takeLock(const LockRequest& request) override;
+    Result<std::optional<LockHolder>> refreshLock(const QString& path, const QString& token) override;
+    Status releaseLock(const QString& path, const QString& token) override;
+};
+
+// A lock file as another program would have left it, for tests: on another computer (given its
+// name) or on this one, by a program that runs or that has ended, marked as in use idleSeconds ago.
+struct ForeignLock {
+    QString computer = QStringLiteral("PC-2");
+    QString user = QStringLiteral("mary");
+    bool thisComputer = false;  // made on this computer (the computer name is then this one's)
+    bool processGone = false;   // on this computer: its program has ended
+    qint64 idleSeconds = 0;
+    QDateTime since = QDateTime::currentDateTimeUtc();
+    QString token = QStringLiteral("foreign-token");
+};
+void writeForeignLock(const QString& path, const ForeignLock& lock);
+// Sets a file's modification time to seconds ago.
+void ageFile(const QString& path, qint64 seconds);
+
 // Makes files the installed file system for its lifetime.
 class InstalledFileSystem {
 public:
@@ -68,6 +97,8 @@ public:
 
     // Writes a filler file until the file system has no room left.
     void fill() const;
+    // Mounts it again read-only (or writable again); false when that is refused.
+    bool setReadOnly(bool readOnly) const;
 
 private:
     QTemporaryDir dir_;
