@@ -41,8 +41,12 @@ usr="$work/root/usr"
 if have lintian; then
   echo "== lintian"
   # lintian says so when it runs as root; that is no finding about the package.
-  lintian --info "$deb" 2>&1 | grep -v 'running with root privileges' | tee "$work/lintian.txt" || true
-  grep -q '^E: ' "$work/lintian.txt" && fail "lintian found errors"
+  lintian "$deb" 2>&1 | grep -v 'running with root privileges' | tee "$work/lintian.txt" || true
+  if grep -q '^E: ' "$work/lintian.txt"; then
+    fail "lintian found errors (lintian --info explains them)"
+  else
+    echo "lintian: no errors"
+  fi
 fi
 
 if have desktop-file-validate; then
@@ -53,9 +57,13 @@ fi
 if have appstreamcli; then
   echo "== appstreamcli validate"
   # It answers with a non-zero status for warnings too; only errors fail here.
-  appstreamcli validate --no-net --explain "$usr/share/metainfo/stepwick.metainfo.xml" 2>&1 |
+  appstreamcli validate --no-net "$usr/share/metainfo/stepwick.metainfo.xml" 2>&1 |
     tee "$work/appstream.txt" || true
-  grep -q '^E: ' "$work/appstream.txt" && fail "the AppStream metadata has errors"
+  if grep -q '^E: ' "$work/appstream.txt"; then
+    fail "the AppStream metadata has errors"
+  else
+    echo "appstreamcli: no errors (its warnings are looked at in docs/packaging.md)"
+  fi
 fi
 
 if have man; then
