@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, runs every test headless and checks that every C++ file is
-# formatted. Ends with CTest's summary and the format check; fails if either fails.
+# formatted, then makes the Debian package and checks it (scripts/check-package.sh). Fails if any
+# of them fails.
 source "$(dirname "$0")/scripts/common.sh"
 install_missing_packages
 build_all
@@ -8,4 +9,5 @@ export QT_QPA_PLATFORM=offscreen
 status=0
 (cd "$BUILD_DIR" && ctest --output-on-failure -j "$(nproc)" "$@") || status=$?
 "$STEPWICK_ROOT/scripts/format.sh" --check || status=1
+"$STEPWICK_ROOT/scripts/check-package.sh" "$BUILD_DIR" || status=1
 exit $status

@@ -1250,7 +1250,7 @@ Quit anyway and lose them?</source>
 <context>
     <name>FormOptions</name>
     <message>
-        <location filename="../src/students/FormOptions.cpp" line="+74"/>
+        <location filename="../src/students/FormOptions.cpp" line="+75"/>
         <source>Options</source>
         <translation>Opciones</translation>
     </message>
@@ -1335,7 +1335,7 @@ Quit anyway and lose them?</source>
         <translation>Listo</translation>
     </message>
     <message>
-        <location line="+208"/>
+        <location line="+210"/>
         <source>Are you sure you want to exit without saving your changes?</source>
         <translation>¿Está seguro de que desea salir sin guardar los cambios?</translation>
     </message>
@@ -2090,7 +2090,7 @@ Quit anyway and lose them?</source>
         <translation>La carpeta %1 no se puede usar como carpeta de trabajo.</translation>
     </message>
     <message>
-        <location filename="../src/platform/LocalFileLocks.cpp" line="+144"/>
+        <location filename="../src/platform/LocalFileLocks.cpp" line="+145"/>
         <source>The lock file %1 cannot be read: %2</source>
         <translation>No se puede leer el archivo de bloqueo %1: %2</translation>
     </message>
@@ -2861,7 +2861,7 @@ Quit anyway and lose them?</source>
         <translation>El sintetizador de voz no pudo decir el texto.</translation>
     </message>
     <message>
-        <location line="+170"/>
+        <location line="+179"/>
         <source>%1 was not found.</source>
         <translation>no se encontró %1.</translation>
     </message>
@@ -3091,7 +3091,7 @@ Quit anyway and lose them?</source>
     <name>main</name>
     <message>
         <location filename="../src/app/main/main.cpp" line="+28"/>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>Stepwick</source>
         <translation>Stepwick</translation>
     </message>

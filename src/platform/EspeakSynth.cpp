@@ -166,11 +166,20 @@ std::optional<int> waitForExit(pid_t helper, const QElapsedTimer& elapsed, int l
 
 }  // namespace
 
+SpeechHelper speechHelperFor(const QString& executableDir) {
+    const QDir folder(executableDir);
+    const QString beside = QDir::cleanPath(folder.filePath(kHelperName));
+    for (const QString& place :
+         {beside, QDir::cleanPath(folder.filePath(QStringLiteral("../libexec/stepwick/") + kHelperName)),
+          QDir::cleanPath(folder.filePath(QStringLiteral("../bin/") + kHelperName))}) {
+        const QFileInfo info(place);
+        if (info.isFile() && info.isExecutable()) return SpeechHelper{place};
+    }
+    return SpeechHelper{beside};
+}
+
 SpeechHelper defaultSpeechHelper() {
-    const QDir folder = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absoluteDir();
-    const QString beside = folder.filePath(kHelperName);
-    const QString buildTree = QDir::cleanPath(folder.filePath(QStringLiteral("../bin/") + kHelperName));
-    return SpeechHelper{QFileInfo(beside).isExecutable() || !QFileInfo(buildTree).isExecutable() ? beside : buildTree};
+    return speechHelperFor(QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absolutePath());
 }
 
 SpeechVoice speechVoiceFor(const QString& language) {

@@ -25,8 +25,13 @@ struct SpeechHelper {
     int limitMs = 30000;
 };
 
-// stepwick-speak beside the running executable, or, for programs of the build tree that live in
-// folders of their own (tests, benchmarks, tools), in ../bin beside the program.
+// Where stepwick-speak is for a program in executableDir, the first that is there of: beside it
+// (the build tree's bin, a portable copy); ../libexec/stepwick (installed: it is not a command of
+// its own); ../bin (the build tree's tests, benchmarks and tools). When none is there, the one
+// beside it, so that the message names a sensible place.
+SpeechHelper speechHelperFor(const QString& executableDir);
+
+// speechHelperFor the running executable.
 SpeechHelper defaultSpeechHelper();
 
 // Speaks the text into memory: 22050 Hz, mono, 16-bit. The same text and voice always give the

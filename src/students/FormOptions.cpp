@@ -14,6 +14,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -267,10 +268,12 @@ bool FormOptions::storeAndShowMessage() {
     if (s) return true;
     if (s.error() == speedBoxMessage()) {
         refuseSpeedBox();
-    } else {
-        tell(s.error());
+        return false;
     }
-    return false;
+    tell(s.error());
+    // A student removed meanwhile (at another computer) has no file left to save to: staying
+    // would keep the teacher on that student for good.
+    return !platform::files().exists(QDir(AppFolder).filePath(studentOptionsFileName(CurrentStudent)));
 }
 
 void FormOptions::fillOptionsStudentList() {

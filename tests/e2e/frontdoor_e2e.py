@@ -11,7 +11,10 @@
 
 Controls are found by their accessible names over AT-SPI and worked with xdotool.
 
-    tests/e2e/frontdoor_e2e.py [--build build] [--shots DIR] [--keep] [--quick]
+    tests/e2e/frontdoor_e2e.py [--build build | --desktop-entry FILE] [--shots DIR] [--keep] [--quick]
+
+--desktop-entry runs the installed program as the desktop's menu starts it: the command of the
+entry's Exec line (/usr/share/applications/stepwick.desktop), found on PATH.
 
 --quick leaves out the two calibrations of the new classroom folders (step 3 then checks the
 first message and the files only). Needs Xvfb, xdotool, ImageMagick (import), dbus-run-session
@@ -21,6 +24,7 @@ and python3-pyatspi for /usr/bin/python3. Exits 0 when every check passed.
 import argparse
 import os
 import pathlib
+import shlex
 import shutil
 import subprocess
 import sys
@@ -36,6 +40,7 @@ def parse_args():
     parser.add_argument("--shots", default="", help="where to put the screenshots (default: none)")
     parser.add_argument("--keep", action="store_true", help="keep the temporary folders")
     parser.add_argument("--quick", action="store_true", help="no calibration of the classroom folders")
+    parser.add_argument("--desktop-entry", default="", help="start the Exec line of this menu entry instead")
     return parser.parse_args()
 
 
@@ -74,12 +79,23 @@ def start_display():
     return xvfb
 
 
+def program_command():
+    """The build's program, or the command of the menu entry's Exec line (its field codes left out:
+    the program is started without files)."""
+    if not ARGS.desktop_entry:
+        return [str(pathlib.Path(ARGS.build) / "bin" / "stepwick")]
+    for line in pathlib.Path(ARGS.desktop_entry).read_text(encoding="utf-8").splitlines():
+        if line.startswith("Exec="):
+            return [word for word in shlex.split(line[len("Exec="):]) if not word.startswith("%")]
+    sys.exit("%s has no Exec line" % ARGS.desktop_entry)
+
+
 def start_program(home, *arguments):
     env = dict(os.environ)
     env.pop("XDG_DATA_HOME", None)
     env.update({"HOME": str(home), "XDG_CONFIG_HOME": str(home / ".config"), "QT_QPA_PLATFORM": "xcb",
                 "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_ACCESSIBILITY": "1"})
-    return subprocess.Popen([str(pathlib.Path(ARGS.build) / "bin" / "stepwick")] + list(arguments), env=env,
+    return subprocess.Popen(program_command() + list(arguments), env=env,
                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
 
 
@@ -471,6 +487,8 @@ def main():
     work = pathlib.Path(tempfile.mkdtemp(prefix="stepwick-frontdoor-"))
     home = work / "home"
     home.mkdir()
+    command = program_command()
+    log("program: %s (%s)" % (" ".join(command), shutil.which(command[0]) or "not found"))
     xvfb = start_display()
     try:
         first_start(home)

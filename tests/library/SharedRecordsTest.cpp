@@ -118,9 +118,12 @@ void expectEveryRecord(const QString& folder, const QString& student, const QStr
     }
 }
 
-// A folder in memory where there is one, so that the thousands of synced writes do not wait for
-// the disk; the locks behave there as on a disk.
+// Where the two programs write: STEPWICK_SHARED_TEST_FOLDER when set (a network drive to check,
+// docs/shared-folder.md), else a folder in memory where there is one, so that the thousands of
+// synced writes do not wait for the disk (the locks behave there as on a disk).
 QString scratchRoot() {
+    const QString asked = qEnvironmentVariable("STEPWICK_SHARED_TEST_FOLDER");
+    if (!asked.isEmpty()) return asked;
     return QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
 }
 

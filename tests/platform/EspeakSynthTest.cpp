@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <vector>
 
 #include "ToneAudio.h"
 #include "platform/EspeakSynth.h"
@@ -91,6 +94,50 @@ void writeHelperScript(const QString& path, const char* body) {
     script.write(QByteArray("#!/bin/sh\n") + body + "\n");
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// The helper is found for the build tree's layout and the installed one alike; a file that
+// cannot be run is passed over.
+TEST(EspeakSynth, TheHelperIsFoundBesideInLibexecOrInTheBuildTreesBin) {
+    struct Case {
+        const char* name;
+        const char* programDir;
+        std::vector<const char*> helpers;  // files made, relative to the root; "-x" ones not executable
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"build tree's program", "build/bin", {"build/bin/stepwick-speak"}, "build/bin/stepwick-speak"},
+        {"build tree's test", "build/tests", {"build/bin/stepwick-speak"}, "build/bin/stepwick-speak"},
+        {"installed", "usr/bin", {"usr/libexec/stepwick/stepwick-speak"}, "usr/libexec/stepwick/stepwick-speak"},
+        {"beside wins",
+         "usr/bin",
+         {"usr/bin/stepwick-speak", "usr/libexec/stepwick/stepwick-speak"},
+         "usr/bin/stepwick-speak"},
+        {"not executable",
+         "usr/bin",
+         {"usr/bin/stepwick-speak-x", "usr/libexec/stepwick/stepwick-speak"},
+         "usr/libexec/stepwick/stepwick-speak"},
+        {"nowhere", "usr/bin", {}, "usr/bin/stepwick-speak"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir root;
+        for (QString file : c.helpers) {
+            const bool runnable = !file.endsWith(QLatin1String("-x"));
+            if (!runnable) file.chop(2);
+            const QString path = root.filePath(file);
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QFile helper(path);
+            ASSERT_TRUE(helper.open(QIODevice::WriteOnly));
+            helper.write("#!/bin/sh\n");
+            helper.close();
+            helper.setPermissions(runnable ? QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                           : QFile::ReadOwner | QFile::WriteOwner);
+        }
+        QDir().mkpath(root.filePath(QString::fromLatin1(c.programDir)));
+        EXPECT_EQ(speechHelperFor(root.filePath(QString::fromLatin1(c.programDir))).program.toStdString(),
+                  QDir::cleanPath(root.filePath(QString::fromLatin1(c.expected))).toStdString())
+            << c.name;
+    }
 }
 
 // Whatever the helper does, the caller gets a message and nothing waits past the limit.

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -314,6 +315,29 @@ TEST_F(FormOptionsFixture, AFailedSaveSaysSoAndLeavesEverythingWhereItWas) {
     EXPECT_FALSE(form(FormId::Main)->isVisible());
     EXPECT_EQ(p.messages.texts.size(), 4);
     EXPECT_EQ(p.readFile(QStringLiteral("teacher.lgn")), before);
+}
+
+// The student on screen was removed at another computer: the save says so and brings nobody back,
+// and the teacher can still go to another student or to the main menu.
+TEST_F(FormOptionsFixture, AStudentRemovedElsewhereIsNotBroughtBackAndDoesNotHoldTheWindow) {
+    writeStudent(QStringLiteral("Ann"), calibrated());
+    writeStudent(QStringLiteral("Ben"), calibrated());
+    CurrentStudent = QStringLiteral("Ann");
+    FormOptions* w = open();
+    ASSERT_TRUE(QFile::remove(p.path(QStringLiteral("Ann.lgn"))));
+    w->CmdReward->click();
+    QTest::mouseClick(w->OptReward[2], Qt::LeftButton);
+    w->CmdRewardDone->click();
+    ASSERT_EQ(p.messages.texts.size(), 1);
+    EXPECT_TRUE(p.messages.texts[0].startsWith(
+        QStringLiteral("The options of Ann were not saved: Ann is no longer in the data folder")))
+        << p.messages.texts[0].toStdString();
+    EXPECT_TRUE(w->FrameAllOptions->isVisible());
+    clickListEntry(w->ListLogonOptions, QStringLiteral("Ben"));
+    EXPECT_EQ(CurrentStudent, QStringLiteral("Ben"));
+    w->CmdDone->click();
+    EXPECT_TRUE(form(FormId::Main)->isVisible());
+    EXPECT_FALSE(QFile::exists(p.path(QStringLiteral("Ann.lgn"))));
 }
 
 TEST_F(FormOptionsFixture, JumpStartRefusesAFullTaskLengthNamingOnlyTheSmallest) {

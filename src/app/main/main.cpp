@@ -67,6 +67,8 @@ QString setUpLanguage(const QStringList& args, const QString& exeDir, Translatio
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("stepwick"));
+    // The menu entry's name: the desktop shows the entry's icon and name for the program's windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("stepwick"));
 
     const QStringList args = QApplication::arguments();
     const QString exeDir = QApplication::applicationDirPath();
