@@ -143,7 +143,7 @@ TinyTmpfs::~TinyTmpfs() {
 
 bool TinyTmpfs::setReadOnly(bool readOnly) const {
     if (!mounted_) return false;
-    const unsigned long flags = MS_REMOUNT | (readOnly ? MS_RDONLY : 0UL);
+    const unsigned long flags = MS_REMOUNT | (readOnly ? static_cast<unsigned long>(MS_RDONLY) : 0UL);
     return ::mount(nullptr, QFile::encodeName(dir_.path()).constData(), nullptr, flags, nullptr) == 0;
 }
 
