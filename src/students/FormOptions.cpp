@@ -76,6 +76,10 @@ void FormOptions::buildMainPanel() {
     heading->setObjectName(QStringLiteral("LabOptions"));
     heading->setAlignment(Qt::AlignCenter);
     layout->addWidget(heading);
+    LabStudent = new QLabel(FrameAllOptions);
+    LabStudent->setObjectName(QStringLiteral("LabStudent"));
+    LabStudent->setAlignment(Qt::AlignCenter);
+    layout->addWidget(LabStudent);
 
     auto* columns = new QHBoxLayout;
     columns->setSpacing(16);
@@ -162,6 +166,7 @@ QGroupBox* FormOptions::addPanel(const char* objectName, const QString& caption)
     panel->setObjectName(QString::fromLatin1(objectName));
     panel->setAccessibleName(displayedCaption(caption));
     panel->hide();
+    panelCaptions_.insert(panel, caption);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(16, 14, 16, 12);
     layout->setSpacing(8);
@@ -187,7 +192,16 @@ void FormOptions::showEvent(QShowEvent* event) {
 
 void FormOptions::Form_Activate() {
     if (!isVisible()) return;
+    if (opened_) {
+        // Shown again while open (back from a speech window, restored after a minimise): the
+        // screen keeps the teacher's changes, stored or not.
+        reactivate();
+        return;
+    }
+    opened_ = true;
+    openingFiles_.clear();
     if (CurrentStudent.isEmpty()) CurrentStudent = QStringLiteral("teacher");
+    openedWith_ = CurrentStudent;
     if (Status s = showStudentOptions(); !s) tell(s.error());
     fillOptionsStudentList();
     showMainPanel();
@@ -201,6 +215,13 @@ void FormOptions::Form_Activate() {
 void FormOptions::setSummaryCaption() {
     CmdSummary->setText(escapeAmpersands(optionsSummaryTitle(CurrentStudent)));
     CmdSummary->setAccessibleName(optionsSummaryTitle(CurrentStudent));
+    LabStudent->setText(tr("Options of %1").arg(CurrentStudent));
+    for (auto it = panelCaptions_.cbegin(); it != panelCaptions_.cend(); ++it) {
+        if (it.value().isEmpty()) continue;
+        const QString caption = tr("%1 for %2").arg(it.value(), escapeAmpersands(CurrentStudent));
+        it.key()->setTitle(caption);
+        it.key()->setAccessibleName(displayedCaption(caption));
+    }
 }
 
 void FormOptions::paintColourButtons() {
@@ -253,6 +274,7 @@ Status FormOptions::storeStudentOptions() {
     for (int n = 2; n <= 10; ++n) {
         for (int p = 1; p <= n; ++p) o.JumpStart[n][p] = CheckHeadStart[n][p]->isChecked() ? 1 : 0;
     }
+    keepOpeningFile(CurrentStudent);
     const StudentOptionsRecord before = StudentOptions;
     StudentOptions = o;
     if (Status s = updateStudentOptions(CurrentStudent); !s) {
@@ -380,13 +402,45 @@ void FormOptions::leaveForMainMenu() {
 
 void FormOptions::CmdCancelChanges_Click() {
     stopSpeedDisplay();
-    if (OptionsChanged == 1 && !ask(tr("Are you sure you want to exit without saving your changes?"))) {
+    if ((OptionsChanged == 1 || openingFilesChanged()) &&
+        !ask(tr("Are you sure you want to exit without saving your changes?"))) {
         return;
     }
+    // Everything as it was when the window opened: the files, the student and the controls.
+    const QString problems = putOpeningFilesBack();
+    CurrentStudent = openedWith_.isEmpty() ? QStringLiteral("teacher") : openedWith_;
     if (Status s = showStudentOptions(); !s) tell(s.error());
+    if (!problems.isEmpty()) tell(problems);
+    opened_ = false;
+    OptionsChanged = 0;
     showForm(FormId::Main);
     hide();
     platform::pump().doEvents();
+}
+
+void FormOptions::keepOpeningFile(const QString& student) {
+    for (const OpeningFile& f : openingFiles_) {
+        if (f.student == student) return;
+    }
+    // A file that cannot be read now is not written either (the store fails the same way).
+    if (auto bytes = readStudentOptionsFile(student); bytes) openingFiles_.push_back({student, *bytes});
+}
+
+bool FormOptions::openingFilesChanged() const {
+    return std::any_of(openingFiles_.begin(), openingFiles_.end(), [](const OpeningFile& f) {
+        const auto now = readStudentOptionsFile(f.student);
+        return !now || *now != f.bytes;
+    });
+}
+
+QString FormOptions::putOpeningFilesBack() {
+    QStringList problems;
+    for (const OpeningFile& f : openingFiles_) {
+        if (!f.bytes) continue;  // a file made meanwhile is the teacher's own, written by no Done
+        if (Status s = putBackStudentOptionsFile(f.student, *f.bytes); !s) problems.append(s.error());
+    }
+    openingFiles_.clear();
+    return problems.join(u'\n');
 }
 
 void FormOptions::closeEvent(QCloseEvent* event) {

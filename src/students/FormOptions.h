@@ -4,12 +4,14 @@
 #include "core/TextFormat.h"
 #include "students/OptionControls.h"
 
+#include <QHash>
 #include <QRect>
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class ColourButton;
@@ -29,7 +31,8 @@ class WrapRadioButton;
 
 // The options window: a main panel with the student list and a button per topic, and nine
 // panels on which the teacher sets the options of one student. Every panel's Done stores the
-// controls into StudentOptions and writes the student's option file at once.
+// controls into StudentOptions and writes the student's option file at once; Cancel puts back every
+// option file this showing of the window wrote, as it was when the window opened.
 //
 // Split by subject: FormOptions.cpp (main panel, activation, storing, leaving),
 // FormOptionsPanels.cpp (the sub-panels), FormOptionsJumpStart.cpp, FormOptionsSpeed.cpp (the
@@ -42,6 +45,7 @@ public:
 
     // Main panel.
     QFrame* FrameAllOptions = nullptr;
+    QLabel* LabStudent = nullptr;  // whose options the window shows
     QListWidget* ListLogonOptions = nullptr;
     QPushButton* CmdDevice = nullptr;
     QPushButton* cmdFeedBack = nullptr;
@@ -101,7 +105,7 @@ public:
     QLabel* labelSummaryTitle = nullptr;
     std::array<QLabel*, 13> LabelSummary{};
 
-    // 1 once the teacher has changed a control since the window was shown; asked by Cancel.
+    // 1 once the teacher has changed a control since the window was opened; asked by Cancel.
     std::int16_t OptionsChanged = 0;
     // The marks of the speed demonstration and the calibration (1 = set).
     std::int16_t DemoStop = 0;
@@ -185,6 +189,7 @@ private:
     // panel; a failed store says so and leaves the panel open.
     void panelDone(QGroupBox* panel);
     bool storeAndShowMessage();
+    // The summary button, the student line and the panels' captions name CurrentStudent.
     void setSummaryCaption();
     void paintColourButtons();
     void markChanged() { OptionsChanged = 1; }
@@ -223,4 +228,21 @@ private:
     int displayStops_ = 0;        // how often the speed display was stopped
     bool fillingList_ = false;
     bool speedMessageShowing_ = false;
+
+    // From the window's opening (from the main menu) until it is left by "Main Menu" or Cancel.
+    // Showing it again meanwhile (back from a speech window, restored after a minimise) keeps
+    // what is on the screen.
+    bool opened_ = false;
+    QString openedWith_;  // CurrentStudent when the window opened
+    struct OpeningFile {
+        QString student;
+        std::optional<QByteArray> bytes;  // nothing when there was no file
+    };
+    // The option files as they were before this showing of the window first wrote them.
+    std::vector<OpeningFile> openingFiles_;
+    void keepOpeningFile(const QString& student);
+    bool openingFilesChanged() const;
+    // Writes back every option file of openingFiles_; the problems, one a line, if some could not be.
+    QString putOpeningFilesBack();
+    QHash<QGroupBox*, QString> panelCaptions_;
 };

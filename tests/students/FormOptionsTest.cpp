@@ -208,23 +208,92 @@ TEST_F(FormOptionsFixture, AValueTheWindowDoesNotOfferChecksNothingAndIsKept) {
     EXPECT_TRUE(p.messages.texts.isEmpty()) << p.messages.texts.join(u'|').toStdString();
 }
 
-TEST_F(FormOptionsFixture, CancelAfterADoneStillAsksAndTheDoneStays) {
+// Cancel brings back every option file the window wrote, byte for byte as it was when the window
+// opened (the extra line is one no save would write), and the student who was current then.
+TEST_F(FormOptionsFixture, CancelAfterDonesPutsEveryFileBackAsItWasWhenTheWindowOpened) {
+    StudentOptionsRecord a = calibrated();
+    a.AccessMethod = 2;
+    writeStudent(QStringLiteral("Ann"), a);
+    const QByteArray annBefore = p.readFile(QStringLiteral("Ann.lgn")) + QByteArray("kept as it was\r\n");
+    p.writeFile(QStringLiteral("Ann.lgn"), annBefore);
+    const QByteArray teacherBefore = p.readFile(QStringLiteral("teacher.lgn"));
+    CurrentStudent = QStringLiteral("Ann");
     FormOptions* w = open();
     w->CmdDevice->click();
     QTest::mouseClick(w->OptInputDevice[5], Qt::LeftButton);
     w->CmdDeviceDone->click();
-    // No: the window stays.
+    ASSERT_EQ(readStudent(QStringLiteral("Ann")).AccessMethod, 5);
+    clickListEntry(w->ListLogonOptions, QStringLiteral("teacher"));
+    w->CmdReward->click();
+    QTest::mouseClick(w->OptReward[2], Qt::LeftButton);
+    w->CmdRewardDone->click();
+    ASSERT_EQ(readStudent(QStringLiteral("teacher")).RewardMode, 2);
+
+    // No: the window stays, and so do the changes.
     p.messages.answers.push_back(MessageBoxes::Answer::No);
     w->CmdCancelChanges->click();
     ASSERT_EQ(p.messages.texts.size(), 1);
     EXPECT_EQ(p.messages.texts[0], QStringLiteral("Are you sure you want to exit without saving your changes?"));
     EXPECT_TRUE(w->isVisible());
-    // Yes: it goes, and what Done stored stays stored.
+    EXPECT_EQ(readStudent(QStringLiteral("Ann")).AccessMethod, 5);
+
+    // Yes: the files, the student and the options in memory are those of the opening.
+    w->CmdCancelChanges->click();
+    EXPECT_EQ(p.messages.texts.size(), 2) << p.messages.texts.join(u'|').toStdString();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(p.readFile(QStringLiteral("Ann.lgn")), annBefore);
+    EXPECT_EQ(p.readFile(QStringLiteral("teacher.lgn")), teacherBefore);
+    EXPECT_EQ(CurrentStudent, QStringLiteral("Ann"));
+    EXPECT_EQ(StudentOptions.AccessMethod, 2);
+
+    // The next opening starts afresh: a Cancel without a change asks nothing and writes nothing.
+    w = open();
+    EXPECT_TRUE(w->OptInputDevice[2]->isChecked());
     w->CmdCancelChanges->click();
     EXPECT_EQ(p.messages.texts.size(), 2);
-    EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(readStudent(QStringLiteral("teacher")).AccessMethod, 5);
-    EXPECT_EQ(StudentOptions.AccessMethod, 5);
+    EXPECT_EQ(p.readFile(QStringLiteral("Ann.lgn")), annBefore);
+}
+
+// Showing the window again while it is open (restored after a minimise, back from a speech window)
+// keeps the unsaved changes and the question of Cancel.
+TEST_F(FormOptionsFixture, ShowingTheWindowAgainKeepsUnsavedChanges) {
+    FormOptions* w = open();
+    w->CmdDevice->click();
+    QTest::mouseClick(w->OptInputDevice[4], Qt::LeftButton);
+    w->showMinimized();
+    QApplication::processEvents();
+    w->showNormal();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_TRUE(w->OptInputDevice[4]->isChecked());
+    EXPECT_EQ(w->OptionsChanged, 1);
+    EXPECT_TRUE(w->FrameInputDevice->isVisible());
+
+    w->CmdDeviceDone->click();
+    w->CmdTestSynth->click();
+    qobject_cast<FormTestSpeech*>(form(FormId::TestSpeech))->CmdCloseSpeech->click();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->OptInputDevice[4]->isChecked());
+    EXPECT_EQ(w->OptionsChanged, 1);
+}
+
+// Every panel and the main panel say whose options they show.
+TEST_F(FormOptionsFixture, ThePanelsNameTheStudent) {
+    writeStudent(QStringLiteral("Zoë & Ann"), calibrated());
+    FormOptions* w = open();
+    EXPECT_EQ(w->LabStudent->text(), QStringLiteral("Options of teacher"));
+    EXPECT_EQ(w->FrameReward->title(), QStringLiteral("Rewards for teacher"));
+    clickListEntry(w->ListLogonOptions, QStringLiteral("Zoë & Ann"));
+    EXPECT_EQ(w->LabStudent->text(), QStringLiteral("Options of Zoë & Ann"));
+    EXPECT_EQ(w->FrameReward->title(), QStringLiteral("Rewards for Zoë && Ann"));
+    EXPECT_EQ(w->FrameReward->accessibleName(), QStringLiteral("Rewards for Zoë & Ann"));
+    EXPECT_EQ(w->FrameVideo->accessibleName(), QStringLiteral("Video & Review Lesson Options for Zoë & Ann"));
+    // Looking at another student's options changes nothing: Cancel has nothing to ask.
+    w->CmdCancelChanges->click();
+    EXPECT_TRUE(p.messages.texts.isEmpty()) << p.messages.texts.join(u'|').toStdString();
+    EXPECT_EQ(CurrentStudent, QStringLiteral("teacher"));
 }
 
 TEST_F(FormOptionsFixture, CancelPutsUnstoredChangesBack) {
