@@ -6,6 +6,8 @@
 #include "app/Globvars.h"
 #include "library/DataFolderLocks.h"
 #include "library/OptionsFile.h"
+#include "library/StudentFiles.h"
+#include "platform/Clock.h"
 #include "platform/Services.h"
 #include "students/ReportViewer.h"
 #include "students/StudentNames.h"
@@ -63,7 +65,8 @@ void FormMain::ListLogon_Click(const QString& student) {
 }
 
 void FormMain::CmdButAddLogon_Click() {
-    const QString name = TextAddLogon->text();
+    // One spelling of each accented letter, whichever way the keyboard typed it.
+    const QString name = TextAddLogon->text().normalized(QString::NormalizationForm_C);
     QString refused;
     // Under the roster's lock, so that two computers cannot add the same name at once.
     const Status added = underRosterLock(AppFolder, [&]() -> Status {
@@ -104,11 +107,21 @@ void FormMain::CmdDeleteLogon_Click() {
         tell(tr("A student must be highlighted"));
         return;
     }
-    if (!platform::messages().okCancel(tr("Are you sure you want to delete the student: %1").arg(name))) {
+    const int records = recordedTaskCount(AppFolder, name);
+    const QString kept = tr("Their files are moved into the folder \"%1\" of the data folder, from which they can be "
+                            "brought back.")
+                             .arg(kRemovedStudentsFolder);
+    const QString question =
+        records == 0
+            ? tr("Are you sure you want to remove the student %1? No task results were recorded for %1.").arg(name)
+            : tr("Are you sure you want to remove the student %1? Task results recorded for %1: %2.")
+                  .arg(name)
+                  .arg(records);
+    // Cancel is the default answer.
+    if (!platform::messages().okCancel(question + QStringLiteral("\n\n") + kept)) {
         activateWindow();
         return;
     }
-    const QDir folder(AppFolder);
     QStringList problems;
     const Status removed = underRosterLock(AppFolder, [&]() -> Status {
         // A student working at another computer keeps the files that are being written.
@@ -119,13 +132,10 @@ void FormMain::CmdDeleteLogon_Click() {
                             "Stepwick there) first.")
                              .arg(name, lockHolderText(**elsewhere))};
         }
-        if (Status s = platform::files().remove(folder.filePath(name + QStringLiteral(".lgn"))); !s)
-            problems.append(s.error());
-        for (const char* ending : {".sta", ".csv"}) {
-            const QString path = folder.filePath(name + QString::fromLatin1(ending));
-            if (!platform::files().exists(path)) continue;
-            if (Status s = platform::files().remove(path); !s) problems.append(s.error());
-        }
+        const auto moved =
+            moveStudentFilesAway(AppFolder, name, platform::clock().formatNow(QStringLiteral("yyyy-MM-dd HH-mm")));
+        if (!moved) return Error{moved.error()};
+        problems = moved->problems;
         return {};
     });
     if (!removed) {
