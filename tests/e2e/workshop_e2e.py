@@ -329,7 +329,10 @@ def check_files(app_folder, pictures_folder, tasks_before):
             record = read_lines(picture)
             log("      %s: %r" % (step, record))
             described.append(record[1])
-            check(record[3].startswith(str(pictures_folder) + "/"), "the picture is stored with its full path")
+            # The teacher's photo is copied into the data folder and named there by its file name.
+            check("/" not in record[3] and (app_folder / record[3]).exists()
+                  and (pictures_folder / record[3]).read_bytes() == (app_folder / record[3]).read_bytes(),
+                  "the photo is copied into the data folder as %s" % record[3])
             check(record[4] == "None", "no narration")
             check(step == "generated_pic_%s.stp" % record[5], "the picture file is named after its id")
     check(described == ["Washing hands", "Drying hands"], "the steps in the order pasted")
