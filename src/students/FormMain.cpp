@@ -402,12 +402,22 @@ void FormMain::PicButStudent_Click() {
     ListLogon2->setFocus(Qt::OtherFocusReason);
 }
 
-void FormMain::ImageUserGuide_Click() {
-    if (Status s = platform::shell().open(QDir(AppFolder).filePath(kUserGuideFile)); !s) tell(s.error());
-}
+void FormMain::ImageUserGuide_Click() { openPage(kUserGuideFile, tr("User Guide")); }
 
-void FormMain::ImageCredits_Click() {
-    if (Status s = platform::shell().open(QDir(AppFolder).filePath(kCreditsFile)); !s) tell(s.error());
+void FormMain::ImageCredits_Click() { openPage(kCreditsFile, tr("Credits")); }
+
+void FormMain::openPage(const QString& file, const QString& title) {
+    const QString path = QDir(AppFolder).filePath(file);
+    if (!platform::files().exists(path)) {
+        tell(tr("%1 is missing from the data folder %2.").arg(file, QDir::toNativeSeparators(AppFolder)));
+        return;
+    }
+    // Without a web browser the page is shown here, saying why.
+    const auto showHere = [this, path, title](const QString& why) {
+        if (reportViewer_ == nullptr) reportViewer_ = new ReportViewer(this);
+        reportViewer_->showPage(path, title, why);
+    };
+    if (Status s = platform::shell().openFile(path, this, showHere); !s) showHere(s.error());
 }
 
 void FormMain::CmdLogonBack_Click() {

@@ -84,6 +84,9 @@ public:
     void PicButStudent_Click();
     void ImageUserGuide_Click();
     void ImageCredits_Click();
+    // Opens a page of the data folder with the desktop's web browser, or in the program's own
+    // viewer when there is none.
+    void openPage(const QString& file, const QString& title);
     void CmdLogonBack_Click();
     void CmdLogonContinue_Click();
     void CmdStudentBack_Click();

@@ -186,5 +186,7 @@ void FormMain::CmdViewStudentData_Click() {
 void FormMain::CmdSpreadsheet_Click() {
     const QString name = studentWithData(QStringLiteral(".csv"));
     if (name.isEmpty()) return;
-    if (Status s = platform::shell().open(QDir(AppFolder).filePath(name + QStringLiteral(".csv"))); !s) tell(s.error());
+    const QString path = QDir(AppFolder).filePath(name + QStringLiteral(".csv"));
+    if (Status s = platform::shell().openFile(path, this, [this](const QString& why) { tell(why); }); !s)
+        tell(s.error());
 }
