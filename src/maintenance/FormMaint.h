@@ -381,8 +381,9 @@ private:
     bool beginRecording(Recorder recorder);
     RecordingResult endRecording(const QString& path);
     void dropRecording();
-    // Tells the teacher when a recording brought nothing or only silence.
-    void reportRecording(const RecordingResult& result);
+    // Tells the teacher when a recording brought nothing or only silence; keptOlder adds that the
+    // recording made before stays.
+    void reportRecording(const RecordingResult& result, bool keptOlder = false);
     void showLevel();
     void finishPromptRecording();
     void resetPromptRecorder();
@@ -405,6 +406,10 @@ private:
 
     ProblemsShownOnce shownProblems_;
     Recorder recording_ = Recorder::None;
+    // The narration and its caption before the running narration recording: a recording that
+    // brings nothing keeps them.
+    QString narrationBefore_;
+    QString narrationCaptionBefore_;
     QFrame* overlay_ = nullptr;
     QPointer<QWidget> overlayReturnFocus_;
     bool printCancelled_ = false;
