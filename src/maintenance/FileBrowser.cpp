@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QTreeView>
 
 FileBrowser::FileBrowser(QWidget* parent, const QString& folderName, const QString& folderCaption,
@@ -63,8 +64,7 @@ void FileBrowser::makeModels() {
     // The folders above the shown one are read in the background; once they are, the tree can
     // scroll the shown folder into the middle.
     connect(folderModel_, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
-        if (!folder_.isEmpty() && folder_.startsWith(loaded))
-            folders_->scrollTo(folderModel_->index(folder_), QAbstractItemView::PositionAtCenter);
+        if (folder_.startsWith(loaded)) scrollToFolder();
     });
 
     fileModel_ = new QFileSystemModel(this);
@@ -85,6 +85,18 @@ void FileBrowser::showFolder(const QString& folder) {
     folders_->setCurrentIndex(index);
     folders_->scrollTo(index, QAbstractItemView::PositionAtCenter);
     listFolder(path);
+}
+
+void FileBrowser::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Once the layout has given the tree its size.
+    QTimer::singleShot(0, this, &FileBrowser::scrollToFolder);
+}
+
+void FileBrowser::scrollToFolder() {
+    if (folderModel_ == nullptr || folder_.isEmpty() || !isVisible()) return;
+    const QModelIndex index = folderModel_->index(folder_);
+    if (index.isValid()) folders_->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
 void FileBrowser::listFolder(const QString& folder) {

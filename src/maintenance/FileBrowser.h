@@ -49,8 +49,14 @@ Q_SIGNALS:
     // The list shows another folder.
     void folderChanged(const QString& folder);
 
+protected:
+    // A folder shown while the browser was hidden could not be scrolled to (a hidden tree has no
+    // height): it is scrolled into the middle once the browser is on the screen.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void makeModels();
+    void scrollToFolder();
     void listFolder(const QString& folder);
 
     QStringList endings_;
