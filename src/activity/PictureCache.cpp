@@ -1,5 +1,7 @@
 #include "activity/PictureCache.h"
 
+#include "activity/PictureFit.h"
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <QImageReader>
@@ -67,7 +69,7 @@ QImage PictureCache::at(const QString& path, QSize size, QString* error) {
         return {};
     }
     if (!size.isValid() || size.isEmpty() || entry.decoded.size() == size) return entry.decoded;
-    return entry.decoded.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return fittedPicture(entry.decoded, size);
 }
 
 void PictureCache::prefetch(const std::vector<std::pair<QString, QSize>>& pictures) {

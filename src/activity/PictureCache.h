@@ -15,8 +15,8 @@
 // decoding. A file changed on disk is decoded afresh.
 class PictureCache {
 public:
-    // The picture at `size` (stretched to it); a null image when the file cannot be read, with
-    // the reason in `error`.
+    // The picture at `size`, keeping its proportions as fittedPicture does (activity/PictureFit.h);
+    // a null image when the file cannot be read, with the reason in `error`.
     QImage at(const QString& path, QSize size, QString* error = nullptr);
 
     // Decodes those of the pictures that are not at hand yet, side by side on the processor's
