@@ -239,12 +239,17 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
 <context>
     <name>DesktopShell</name>
     <message>
-        <location filename="../src/platform/DesktopShell.cpp" line="+15"/>
+        <location filename="../src/platform/DesktopShell.cpp" line="+16"/>
         <source>%1 could not be opened: no program on this computer opens it.</source>
         <translation>No se pudo abrir %1: ningún programa de esta computadora lo abre.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
+        <source>No program on this computer opens the file %1. It is in the folder %2.</source>
+        <translation>Ningún programa de esta computadora abre el archivo %1. Está en la carpeta %2.</translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>The program %1 could not be started.</source>
         <translation>No se pudo iniciar el programa %1.</translation>
     </message>
@@ -442,16 +447,18 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
     </message>
     <message>
         <location line="+2"/>
+        <location line="+291"/>
         <source>User Guide</source>
         <translation>Guía del usuario</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-289"/>
+        <location line="+291"/>
         <source>Credits</source>
         <translation>Créditos</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="-268"/>
         <source>Log On</source>
         <translation>Iniciar sesión</translation>
     </message>
@@ -538,6 +545,11 @@ Quit anyway and lose them?</source>
 ¿Salir de todos modos y perderlos?</translation>
     </message>
     <message>
+        <location line="+57"/>
+        <source>%1 is missing from the data folder %2.</source>
+        <translation>Falta %1 en la carpeta de datos %2.</translation>
+    </message>
+    <message>
         <location filename="../src/students/FormMainCalibration.cpp" line="+46"/>
         <source>Calculating Initial Animation Speed.  Please wait.....</source>
         <translation>Calculando la velocidad inicial de la animación.  Espere, por favor.....</translation>
@@ -583,7 +595,7 @@ Quit anyway and lose them?</source>
         <translation>Cálculo terminado</translation>
     </message>
     <message>
-        <location filename="../src/students/FormMainRoster.cpp" line="+100"/>
+        <location filename="../src/students/FormMainRoster.cpp" line="+103"/>
         <source>&apos;teacher&apos; is the default student, &apos;teacher&apos; cannot be deleted</source>
         <translation>&apos;teacher&apos; es el estudiante predeterminado; &apos;teacher&apos; no se puede eliminar</translation>
     </message>
@@ -593,17 +605,27 @@ Quit anyway and lose them?</source>
         <translation>Primero seleccione un estudiante</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Are you sure you want to delete the student: %1</source>
-        <translation>¿Está seguro de que desea eliminar al estudiante %1?</translation>
+        <location line="+4"/>
+        <source>Their files are moved into the folder &quot;%1&quot; of the data folder, from which they can be brought back.</source>
+        <translation>Sus archivos se mueven a la carpeta &quot;%1&quot; de la carpeta de datos, desde donde se pueden recuperar.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+4"/>
+        <source>Are you sure you want to remove the student %1? No task results were recorded for %1.</source>
+        <translation>¿Está seguro de que desea quitar al estudiante %1? No se registraron resultados de tareas de %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Are you sure you want to remove the student %1? Task results recorded for %1: %2.</source>
+        <translation>¿Está seguro de que desea quitar al estudiante %1? Resultados de tareas registrados de %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>%1 cannot be removed while logged on %2. Go back to the main menu there (or quit Stepwick there) first.</source>
         <translation>No se puede eliminar a %1 mientras tenga la sesión abierta %2. Primero vuelva allí al menú principal (o cierre Stepwick allí).</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+28"/>
         <source>Please select a student</source>
         <translation>Seleccione un estudiante, por favor</translation>
     </message>
@@ -666,12 +688,27 @@ Quit anyway and lose them?</source>
         <translation>Estos archivos de la biblioteca no se pueden leer y no aparecen en la lista:</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/FormMaintMedia.cpp" line="+56"/>
+        <location line="+40"/>
+        <source>This task is not saved. Close the Task Maker and lose the changes made to it?</source>
+        <translation>Esta tarea no está guardada. ¿Cerrar el Creador de tareas y perder los cambios hechos en ella?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This picture is not saved. Close the Task Maker and lose the changes made to it?</source>
+        <translation>Esta imagen no está guardada. ¿Cerrar el Creador de tareas y perder los cambios hechos en ella?</translation>
+    </message>
+    <message>
+        <location filename="../src/maintenance/FormMaintMedia.cpp" line="+54"/>
+        <source>The recording made before is kept.</source>
+        <translation>Se conserva la grabación hecha antes.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Nothing was recorded: no microphone could be used. Click &quot;Troubleshooting&quot; for help with the microphone.</source>
         <translation>No se grabó nada: no se pudo usar ningún micrófono. Haga clic en &quot;Solución de problemas&quot; para obtener ayuda con el micrófono.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The recording could not be saved.</source>
         <translation>No se pudo guardar la grabación.</translation>
     </message>
@@ -681,7 +718,7 @@ Quit anyway and lose them?</source>
         <translation>La grabación está en silencio: no se oyó nada por el micrófono. Se guardó tal como se grabó. Haga clic en &quot;Solución de problemas&quot; para obtener ayuda con el micrófono.</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+92"/>
         <source>Are you sure you want to delete the recorded wave file?</source>
         <translation>¿Está seguro de que desea eliminar la grabación?</translation>
     </message>
@@ -1020,7 +1057,7 @@ Quit anyway and lose them?</source>
     </message>
     <message>
         <location filename="../src/maintenance/FormMaintPictures.cpp" line="+73"/>
-        <location line="+142"/>
+        <location line="+149"/>
         <source>A Picture must be selected</source>
         <translation>Primero seleccione una imagen</translation>
     </message>
@@ -1255,7 +1292,7 @@ Quit anyway and lose them?</source>
         <translation>Opciones</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <location line="+3"/>
         <source>Students</source>
         <translation>Estudiantes</translation>
@@ -1330,12 +1367,22 @@ Quit anyway and lose them?</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Done</source>
         <translation>Listo</translation>
     </message>
     <message>
-        <location line="+210"/>
+        <location line="+40"/>
+        <source>Options of %1</source>
+        <translation>Opciones de %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 for %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <location line="+185"/>
         <source>Are you sure you want to exit without saving your changes?</source>
         <translation>¿Está seguro de que desea salir sin guardar los cambios?</translation>
     </message>
@@ -2054,15 +2101,15 @@ Quit anyway and lose them?</source>
     <message>
         <location line="+3"/>
         <location line="+5"/>
-        <location line="+52"/>
+        <location line="+60"/>
         <source>%1 cannot be read: %2</source>
         <translation>No se puede leer %1: %2</translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-51"/>
         <location line="+7"/>
         <location line="+4"/>
-        <location line="+23"/>
+        <location line="+31"/>
         <location line="+15"/>
         <location line="+6"/>
         <location line="+3"/>
@@ -2070,7 +2117,7 @@ Quit anyway and lose them?</source>
         <translation>No se puede escribir %1: %2</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-46"/>
         <source>%1 cannot be deleted: there is no such file.</source>
         <translation>No se puede eliminar %1: ese archivo no existe.</translation>
     </message>
@@ -2081,6 +2128,11 @@ Quit anyway and lose them?</source>
     </message>
     <message>
         <location line="+7"/>
+        <source>The folder %1 cannot be made</source>
+        <translation>No se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>%1 cannot be read</source>
         <translation>No se puede leer %1</translation>
     </message>
@@ -2771,7 +2823,7 @@ Quit anyway and lose them?</source>
 <context>
     <name>ReportViewer</name>
     <message>
-        <location filename="../src/students/ReportViewer.cpp" line="+36"/>
+        <location filename="../src/students/ReportViewer.cpp" line="+49"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
@@ -2886,9 +2938,17 @@ Quit anyway and lose them?</source>
     </message>
 </context>
 <context>
+    <name>StudentFiles</name>
+    <message>
+        <location filename="../src/library/StudentFiles.cpp" line="+58"/>
+        <source>%1 was not removed: %2</source>
+        <translation>No se quitó a %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>StudentNames</name>
     <message>
-        <location filename="../src/students/StudentNames.cpp" line="+24"/>
+        <location filename="../src/students/StudentNames.cpp" line="+48"/>
         <source>An entry is required</source>
         <translation>Escriba un nombre</translation>
     </message>
@@ -2903,12 +2963,22 @@ Quit anyway and lose them?</source>
         <translation>El nombre no puede terminar con un espacio</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>A valid entry can only contain letters, numbers, spaces, single quotes or underscores</source>
-        <translation>El nombre solo puede contener letras sin acentos ni ñ, números, espacios, apóstrofos o guiones bajos</translation>
+        <location line="+3"/>
+        <source>A name can only contain letters (of any alphabet), digits, spaces, apostrophes (&apos; or ’), hyphens (-) and underscores (_)</source>
+        <translation>Un nombre solo puede contener letras (de cualquier alfabeto), dígitos, espacios, apóstrofos (&apos; o ’), guiones (-) y guiones bajos (_)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+5"/>
+        <source>A name can be at most %1 characters long</source>
+        <translation>Un nombre puede tener como máximo %1 caracteres</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&quot;%1&quot; is a name the computer keeps for its own use, please enter another name</source>
+        <translation>&quot;%1&quot; es un nombre que la computadora reserva para su propio uso; escriba otro nombre</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>A student by this name exists already, please enter a new name</source>
         <translation>Ya existe un estudiante con ese nombre; escriba otro nombre</translation>
     </message>
