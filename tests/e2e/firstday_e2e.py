@@ -211,6 +211,7 @@ def main():
         copy = work / "memory stick" / "classroom"
         shutil.copytree(app_folder, copy)
         program = w.start_program(copy, home)
+        find("Start", timeout=60)  # the new program's controls reach AT-SPI a moment after it shows
         run_task("Mary-Jane", "Food==> Meals:  2 Steps", ["Eating breakfast", "Eating lunch"], "board_copy.png")
         check((copy / "Mary-Jane.sta").exists() and not (app_folder / "Mary-Jane.sta").exists(),
               "the copy's results are in the copy")
