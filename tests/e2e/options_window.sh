@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs tests/e2e/options_window.py on a screen of its own (Xvfb 1024 x 768) with its own
-# accessibility bus.  Usage: tests/e2e/options_window.sh [BUILD_DIR] [SHOTS_DIR]
+# Runs tests/e2e/options_window.py (or the script STEPWICK_E2E_SCRIPT names, such as
+# tests/e2e/switch_timing.py) on a screen of its own (Xvfb 1024 x 768) with its own accessibility
+# bus.  Usage: tests/e2e/options_window.sh [BUILD_DIR] [SHOTS_DIR]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
@@ -21,4 +22,4 @@ done
 # The accessibility bus must be there before the program starts, or it does not register.
 DISPLAY="$display" dbus-run-session -- bash -c '
   /usr/bin/python3 -c "import pyatspi; pyatspi.Registry.getDesktop(0).childCount" >/dev/null 2>&1
-  exec /usr/bin/python3 "$0" "$1" "$2"' "$here/options_window.py" "$build" "$shots" 2> >(grep -v -e dbus-daemon -e SpiRegistry -e 'Cannot open default display' -e '^$' >&2)
+  exec /usr/bin/python3 "$0" "$1" "$2"' "${STEPWICK_E2E_SCRIPT:-$here/options_window.py}" "$build" "$shots" 2> >(grep -v -e dbus-daemon -e SpiRegistry -e 'Cannot open default display' -e '^$' >&2)
