@@ -3096,7 +3096,7 @@ Quit anyway and lose them?</source>
 <context>
     <name>SwitchTestPad</name>
     <message>
-        <location filename="../src/students/SwitchTimingPanel.cpp" line="+42"/>
+        <location filename="../src/students/SwitchTimingPanel.cpp" line="+44"/>
         <source>Switch test: press the switch here</source>
         <translation>Prueba de pulsador: pulse el pulsador aquí</translation>
     </message>
@@ -3119,7 +3119,7 @@ Quit anyway and lose them?</source>
 <context>
     <name>SwitchTimingControls</name>
     <message>
-        <location line="+69"/>
+        <location line="+71"/>
         <source> ms</source>
         <translation> ms</translation>
     </message>
@@ -3258,12 +3258,27 @@ Quit anyway and lose them?</source>
         <translation>Pulse el pulsador al menos %1 veces para obtener una sugerencia.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Suggested: a press counts after %1 ms; presses within %2 ms of the last one are ignored.</source>
-        <translation>Sugerencia: una pulsación cuenta tras %1 ms; se ignoran las pulsaciones a menos de %2 ms de la anterior.</translation>
+        <location line="+3"/>
+        <source>Suggested hold time: %1 ms.</source>
+        <translation>Tiempo de mantenimiento sugerido: %1 ms.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <source>Suggested hold time: none (every press was long enough).</source>
+        <translation>Tiempo de mantenimiento sugerido: ninguno (todas las pulsaciones duraron lo suficiente).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Suggested repeat time: %1 ms.</source>
+        <translation>Tiempo de repetición sugerido: %1 ms.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Suggested repeat time: none (no press came too soon).</source>
+        <translation>Tiempo de repetición sugerido: ninguno (ninguna pulsación llegó demasiado pronto).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Presses of %1 ms or less would not count (%2 of them).</source>
         <translation>Las pulsaciones de %1 ms o menos no contarían (%2).</translation>
     </message>

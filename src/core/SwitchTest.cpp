@@ -34,7 +34,10 @@ int roundUpTo50(int ms) { return (std::max(ms, 0) + 49) / 50 * 50; }
 // over the values below.
 int timeAbove(const Jump& jump, int largest) {
     const int margin = roundUpTo50(jump.below * 3 / 2 + 50);
-    const int value = std::min({margin, (jump.below + jump.above) / 2, largest});
+    // Halfway, in whole tens where they still lie above the values below.
+    const int half = (jump.below + jump.above) / 2;
+    const int halfway = half / 10 * 10 > jump.below ? half / 10 * 10 : half;
+    const int value = std::min({margin, halfway, largest});
     return value > jump.below ? value : 0;
 }
 
@@ -58,30 +61,31 @@ SwitchSuggestion suggestSwitchTiming(const std::vector<MeasuredPress>& presses) 
     if (static_cast<int>(presses.size()) < kSwitchTestMinPresses) return s;
     s.enough = true;
 
-    const std::vector<int> lengths = pressLengths(presses);
+    // First the presses that came too soon: a bounce, a tremor's second touch, or a key held so
+    // long that the keyboard's repeat slipped through as a release and a press.
+    const std::vector<int> gaps = pressGaps(presses);
+    if (const auto jump = largestJump(gaps, 3.0)) s.ignoreRepeatsMs = timeAbove(*jump, kMaxIgnoreRepeatsMs);
+    // Each of them belongs to the press before it: one press from the first going down to the last
+    // coming up.
+    std::vector<MeasuredPress> joined;
+    for (std::size_t i = 0; i < presses.size(); ++i) {
+        if (i > 0 && gaps[i - 1] < s.ignoreRepeatsMs) {
+            joined.back().upMs = std::max(joined.back().upMs, presses[i].upMs);
+            ++s.quickRepeats;
+        } else {
+            joined.push_back(presses[i]);
+        }
+    }
+
+    const std::vector<int> lengths = pressLengths(joined);
     if (const auto jump = largestJump(lengths, 2.0)) {
         s.acceptanceMs = timeAbove(*jump, kMaxAcceptanceMs);
         if (s.acceptanceMs > 0) {
             s.longestShortMs = jump->below;
             s.shortestLongMs = jump->above;
+            s.shortPresses = static_cast<int>(
+                std::count_if(lengths.begin(), lengths.end(), [&](int l) { return l < s.acceptanceMs; }));
         }
-    }
-
-    // The presses the acceptance time lets through, and the gap before each.
-    std::vector<MeasuredPress> kept;
-    for (std::size_t i = 0; i < presses.size(); ++i) {
-        if (lengths[i] >= s.acceptanceMs) {
-            kept.push_back(presses[i]);
-        } else {
-            ++s.shortPresses;
-        }
-    }
-    const std::vector<int> gaps = pressGaps(kept);
-    if (const auto jump = largestJump(gaps, 3.0)) {
-        s.ignoreRepeatsMs = timeAbove(*jump, kMaxIgnoreRepeatsMs);
-        if (s.ignoreRepeatsMs > 0)
-            s.quickRepeats =
-                static_cast<int>(std::count_if(gaps.begin(), gaps.end(), [&](int g) { return g < s.ignoreRepeatsMs; }));
     }
     return s;
 }

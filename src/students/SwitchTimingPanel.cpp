@@ -6,7 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -22,6 +22,8 @@
 #include <cmath>
 
 namespace {
+
+int nextRow(const QGridLayout* grid) { return grid->count() == 0 ? 0 : grid->rowCount(); }
 
 bool isSwitchKey(int key) { return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter; }
 
@@ -149,10 +151,10 @@ SwitchTimingControls::SwitchTimingControls(QWidget* parent) : QWidget(parent) {
         into->addWidget(box);
         return box;
     };
+    // Captions on the left, wrapping as the panel's width needs; the fields beside them.
     const auto form = [](QGroupBox* box) {
-        auto* f = new QFormLayout(box);
-        f->setRowWrapPolicy(QFormLayout::WrapLongRows);
-        f->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+        auto* f = new QGridLayout(box);
+        f->setColumnStretch(0, 1);
         return f;
     };
     const auto spin = [this](const char* name, int most, int step, const QString& suffix) {
@@ -176,40 +178,42 @@ SwitchTimingControls::SwitchTimingControls(QWidget* parent) : QWidget(parent) {
         });
         return c;
     };
-    const auto row = [](QFormLayout* f, const QString& caption, QWidget* field) {
+    const auto row = [](QGridLayout* f, const QString& caption, QWidget* field) {
         auto* label = new QLabel(caption);
         label->setWordWrap(true);
         label->setBuddy(field);
         field->setAccessibleName(caption);
         // A spin box's text field carries the name too, for a screen reader that lands there.
         for (QLineEdit* edit : field->findChildren<QLineEdit*>()) edit->setAccessibleName(caption);
-        f->addRow(label, field);
+        const int at = nextRow(f);
+        f->addWidget(label, at, 0);
+        f->addWidget(field, at, 1, Qt::AlignLeft | Qt::AlignVCenter);
     };
     const QString ms = tr(" ms");
 
     QGroupBox* presses = group(tr("Switch presses"), left);
-    QFormLayout* pressForm = form(presses);
+    QGridLayout* pressForm = form(presses);
     SpinAcceptance = spin("SpinAcceptance", kMaxAcceptanceMs, 50, ms);
     row(pressForm, tr("Hold the switch this long before a press counts:"), SpinAcceptance);
     SpinIgnoreRepeats = spin("SpinIgnoreRepeats", kMaxIgnoreRepeatsMs, 50, ms);
     row(pressForm, tr("Ignore a new press this soon after the last one:"), SpinIgnoreRepeats);
     CheckActOnRelease = check("CheckActOnRelease", tr("Act when the switch is let go, not when it is pressed"));
-    pressForm->addRow(CheckActOnRelease);
+    pressForm->addWidget(CheckActOnRelease, nextRow(pressForm), 0, 1, 2);
 
     QGroupBox* scanning = group(tr("Scanning"), left);
-    QFormLayout* scanForm = form(scanning);
+    QGridLayout* scanForm = form(scanning);
     SpinFirstItemExtra = spin("SpinFirstItemExtra", kMaxFirstItemExtraMs, 100, ms);
     row(scanForm, tr("Extra time on the first picture of a round:"), SpinFirstItemExtra);
     SpinScanLoops = spin("SpinScanLoops", kMaxScanLoopsBeforePause, 1, QString());
     SpinScanLoops->setSpecialValueText(tr("Never"));
     row(scanForm, tr("Timed scanning stops after this many rounds without a choice:"), SpinScanLoops);
     CheckPauseWhileSpeaking = check("CheckPauseWhileSpeaking", tr("Timed scanning waits while a sentence is spoken"));
-    scanForm->addRow(CheckPauseWhileSpeaking);
+    scanForm->addWidget(CheckPauseWhileSpeaking, nextRow(scanForm), 0, 1, 2);
     CheckSpeakHighlighted = check("CheckSpeakHighlighted", tr("Say each picture's name as the highlight reaches it"));
-    scanForm->addRow(CheckSpeakHighlighted);
+    scanForm->addWidget(CheckSpeakHighlighted, nextRow(scanForm), 0, 1, 2);
 
     QGroupBox* look = group(tr("Highlight and reward"), left);
-    QFormLayout* lookForm = form(look);
+    QGridLayout* lookForm = form(look);
     ComboHighlightThickness = new QComboBox(this);
     ComboHighlightThickness->setObjectName(QStringLiteral("ComboHighlightThickness"));
     for (int pixels : highlightThicknessChoices()) {
@@ -230,7 +234,7 @@ SwitchTimingControls::SwitchTimingControls(QWidget* parent) : QWidget(parent) {
     }
     CheckReducedStimulation =
         check("CheckReducedStimulation", tr("Quiet reward: no song and no stars (still said and recorded)"));
-    lookForm->addRow(CheckReducedStimulation);
+    lookForm->addWidget(CheckReducedStimulation, nextRow(lookForm), 0, 1, 2);
     left->addStretch(1);
 
     QGroupBox* test = group(tr("Switch test"), right);
@@ -384,9 +388,12 @@ void SwitchTimingControls::showTestFigures() {
         if (testing_ || !presses_.empty())
             advice = tr("Press the switch at least %1 times for a suggestion.").arg(kSwitchTestMinPresses);
     } else {
-        advice = tr("Suggested: a press counts after %1 ms; presses within %2 ms of the last one are ignored.")
-                     .arg(suggestion_.acceptanceMs)
-                     .arg(suggestion_.ignoreRepeatsMs);
+        advice = suggestion_.acceptanceMs > 0
+                     ? tr("Suggested hold time: %1 ms.").arg(suggestion_.acceptanceMs)
+                     : tr("Suggested hold time: none (every press was long enough).");
+        advice += u' ' + (suggestion_.ignoreRepeatsMs > 0
+                              ? tr("Suggested repeat time: %1 ms.").arg(suggestion_.ignoreRepeatsMs)
+                              : tr("Suggested repeat time: none (no press came too soon)."));
         if (suggestion_.shortPresses > 0) {
             advice += u' ' + tr("Presses of %1 ms or less would not count (%2 of them).")
                                  .arg(suggestion_.longestShortMs)

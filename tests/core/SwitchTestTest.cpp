@@ -59,10 +59,14 @@ TEST(SwitchTest, SuggestionsFromMeasuredPresses) {
          {10, 25, 24, 26},
          {500, 500, 500},
          {true, 17, 0, 1, 0, 10, 24}},
+        {"a key held long enough for the keyboard's repeat to slip through as a release and a press",
+         {627, 94, 622, 1566, 3, 463, 76, 535},
+         {381, 348, 425, 0, 471, 348, 356},
+         {true, 200, 50, 2, 1, 94, 463}},
         {"short presses and bounces together",
          {400, 30, 380, 420, 60, 410},
          {400, 900, 60, 500, 900},
-         {true, 150, 150, 2, 1, 60, 380}},
+         {true, 150, 150, 2, 1, 60, 400}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

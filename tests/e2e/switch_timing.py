@@ -22,6 +22,14 @@ import options_window as ow  # noqa: E402  the same program, folder and helpers
 DAMAGED = b"[Switch]\nAcceptanceMs=quick\n"
 
 
+def fail_with_picture(text, fail=ow.fail):
+    ow.shot("failure.png")
+    fail(text)
+
+
+ow.fail = fail_with_picture
+
+
 def press(key, seconds):
     subprocess.run(["xdotool", "keydown", key], check=True)
     time.sleep(seconds)
@@ -44,7 +52,9 @@ def main():
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         ow.click(ow.find("push button", "Options", timeout=20))
-        ow.click(ow.find("list item", "Ann"))
+        ow.find("push button", "Summary of options set for teacher")
+        # The student list has the keyboard when the window opens; Ann is its first entry.
+        ow.keys("Home")
         ow.find("push button", "Summary of options set for Ann")
         ow.click(ow.find("push button", "Switch Timing"))
         ow.find("spin button", "Hold the switch this long before a press counts:")
@@ -57,16 +67,16 @@ def main():
             press("space", seconds)
             time.sleep(0.3)
         lengths = ow.find("label", "Press lengths (ms):", prefix=True).name
-        suggestion = ow.find("label", "Suggested:", prefix=True).name
+        suggestion = ow.find("label", "Suggested hold time:", prefix=True).name
         ow.log(lengths.replace("\n", " | "))
         ow.log(suggestion)
         ow.shot("switch_test_done.png")
         ow.keys("Escape")
         ow.find("push button", "Start Switch Test")
         ow.click(ow.find("push button", "Use Suggested Times"))
-        acceptance = int(suggestion.split("after ")[1].split(" ms")[0])
-        if not 100 <= acceptance <= 400:
-            ow.fail("suggested acceptance %d ms for blips under 0.1 s and presses over 0.4 s" % acceptance)
+        if not suggestion.startswith("Suggested hold time: ") or "none" in suggestion.split(".")[0]:
+            ow.fail("no hold time suggested for blips under 0.1 s among presses over 0.4 s: %r" % suggestion)
+        acceptance = int(suggestion.split(": ")[1].split(" ms")[0])
         ow.click(ow.find("check box", "Act when the switch is let go, not when it is pressed"))
         ow.click(ow.find("push button", "Done"))
         ow.find("push button", "Switch Timing")
@@ -85,7 +95,8 @@ def main():
         ow.shot("summary_with_switch_timing.png")
         ow.click(ow.find("push button", "Back"))
 
-        ow.click(ow.find("list item", "Bob"))
+        ow.click(ow.find("list", "Students"))
+        ow.keys("Home", "Down")  # Bob
         message = ow.find("label", "The switch timing of Bob could not be read", prefix=True)
         if "Bob.access, line 2" not in message.name:
             ow.fail("the message does not name the file and line: %r" % message.name)

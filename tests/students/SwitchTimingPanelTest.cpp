@@ -201,8 +201,8 @@ TEST_F(SwitchTimingPanel, TheSwitchTestMeasuresPressesAndSuggestsTimes) {
               "Press lengths (ms): 450, 60, 500, 90, 420, 40, 480\n"
               "Gaps between presses (ms): 300, 250, 200, 300, 150, 350");
     EXPECT_EQ(c->LabSwitchTestSuggestion->text().toStdString(),
-              "Suggested: a press counts after 200 ms; presses within 0 ms of the last one are ignored. Presses of "
-              "90 ms or less would not count (3 of them).");
+              "Suggested hold time: 200 ms. Suggested repeat time: none (no press came too soon). Presses of 90 ms "
+              "or less would not count (3 of them).");
     EXPECT_EQ(c->LabSwitchTestSuggestion->accessibleName(), c->LabSwitchTestSuggestion->text());
     // Escape ends the test and gives the keyboard back to its button.
     sendKey(c->PadSwitchTest, QEvent::KeyPress, Qt::Key_Escape, 14000);
