@@ -388,9 +388,8 @@ void SwitchTimingControls::showTestFigures() {
         if (testing_ || !presses_.empty())
             advice = tr("Press the switch at least %1 times for a suggestion.").arg(kSwitchTestMinPresses);
     } else {
-        advice = suggestion_.acceptanceMs > 0
-                     ? tr("Suggested hold time: %1 ms.").arg(suggestion_.acceptanceMs)
-                     : tr("Suggested hold time: none (every press was long enough).");
+        advice = suggestion_.acceptanceMs > 0 ? tr("Suggested hold time: %1 ms.").arg(suggestion_.acceptanceMs)
+                                              : tr("Suggested hold time: none (every press was long enough).");
         advice += u' ' + (suggestion_.ignoreRepeatsMs > 0
                               ? tr("Suggested repeat time: %1 ms.").arg(suggestion_.ignoreRepeatsMs)
                               : tr("Suggested repeat time: none (no press came too soon)."));
