@@ -8,7 +8,7 @@
 
 namespace {
 
-const char* const kStudentFileEndings[] = {".lgn", ".sta", ".csv", ".tmp", ".tcv"};
+const char* const kStudentFileEndings[] = {".lgn", ".sta", ".csv", ".tmp", ".tcv", ".access"};
 constexpr int kSpreadsheetHeaderLines = 4;
 
 QString freeFolderName(const QDir& removed, const QString& wanted) {

@@ -4,6 +4,7 @@
 #include "students/FormMain.h"
 
 #include "app/Globvars.h"
+#include "library/AccessProfileFile.h"
 #include "library/DataFolderLocks.h"
 #include "library/OptionsFile.h"
 #include "library/StudentFiles.h"
@@ -68,12 +69,16 @@ void FormMain::CmdButAddLogon_Click() {
     // One spelling of each accented letter, whichever way the keyboard typed it.
     const QString name = TextAddLogon->text().normalized(QString::NormalizationForm_C);
     QString refused;
+    Status profileCopied;
     // Under the roster's lock, so that two computers cannot add the same name at once.
     const Status added = underRosterLock(AppFolder, [&]() -> Status {
         refused = checkNewStudentName(name, rosterOfFolder());
         if (!refused.isEmpty()) return {};
-        // The new student's file is a copy of the options in memory: those of the current student.
-        return saveStudentOptions(name);
+        // The new student's file is a copy of the options in memory: those of the current student,
+        // and so is the switch timing beside it.
+        if (Status s = saveStudentOptions(name); !s) return s;
+        profileCopied = copyAccessProfile(CurrentStudent, name);
+        return {};
     });
     if (!refused.isEmpty()) {
         tell(refused);
@@ -84,6 +89,7 @@ void FormMain::CmdButAddLogon_Click() {
         tell(added.error());
         return;
     }
+    if (!profileCopied) tell(profileCopied.error());
     CurrentStudent = name;
     if (const Status loaded = loadStudentOptions(CurrentStudent); !loaded) tell(loaded.error());
     fillLogonList();
