@@ -5,6 +5,7 @@
 #include "app/Killtime.h"
 #include "app/WindowSetup.h"
 #include "core/TextFormat.h"
+#include "library/AccessProfileFile.h"
 #include "library/OptionsFile.h"
 #include "platform/Services.h"
 #include "students/OptionWidgets.h"
@@ -428,13 +429,39 @@ void FormOptions::keepOpeningFile(const QString& student) {
         if (f.student == student) return;
     }
     // A file that cannot be read now is not written either (the store fails the same way).
-    if (auto bytes = readStudentOptionsFile(student); bytes) openingFiles_.push_back({student, *bytes});
+    auto bytes = readStudentOptionsFile(student);
+    if (!bytes) return;
+    std::optional<QByteArray> access;
+    const QString accessPath = QDir(AppFolder).filePath(accessProfileFileName(student));
+    if (platform::files().exists(accessPath)) {
+        auto read = platform::files().readAll(accessPath);
+        if (!read) return;
+        access = *read;
+    }
+    openingFiles_.push_back({student, *bytes, access});
+}
+
+Status FormOptions::putBackAccessFile(const OpeningFile& f) {
+    const QString path = QDir(AppFolder).filePath(accessProfileFileName(f.student));
+    const bool there = platform::files().exists(path);
+    if (!f.access) return there ? platform::files().remove(path) : Status{};
+    if (there) {
+        if (auto now = platform::files().readAll(path); now && *now == *f.access) return {};
+    }
+    return platform::files().writeAtomic(path, *f.access);
 }
 
 bool FormOptions::openingFilesChanged() const {
     return std::any_of(openingFiles_.begin(), openingFiles_.end(), [](const OpeningFile& f) {
         const auto now = readStudentOptionsFile(f.student);
-        return !now || *now != f.bytes;
+        const QString accessPath = QDir(AppFolder).filePath(accessProfileFileName(f.student));
+        const bool accessThere = platform::files().exists(accessPath);
+        bool accessChanged = accessThere != f.access.has_value();
+        if (!accessChanged && accessThere) {
+            const auto read = platform::files().readAll(accessPath);
+            accessChanged = !read || *read != *f.access;
+        }
+        return !now || *now != f.bytes || accessChanged;
     });
 }
 
@@ -442,7 +469,11 @@ QString FormOptions::putOpeningFilesBack() {
     QStringList problems;
     for (const OpeningFile& f : openingFiles_) {
         if (!f.bytes) continue;  // a file made meanwhile is the teacher's own, written by no Done
-        if (Status s = putBackStudentOptionsFile(f.student, *f.bytes); !s) problems.append(s.error());
+        if (Status s = putBackStudentOptionsFile(f.student, *f.bytes); !s) {
+            problems.append(s.error());
+            continue;
+        }
+        if (Status s = putBackAccessFile(f); !s) problems.append(s.error());
     }
     openingFiles_.clear();
     return problems.join(u'\n');

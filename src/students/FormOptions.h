@@ -255,12 +255,15 @@ private:
     QString openedWith_;  // CurrentStudent when the window opened
     struct OpeningFile {
         QString student;
-        std::optional<QByteArray> bytes;  // nothing when there was no file
+        std::optional<QByteArray> bytes;   // nothing when there was no file
+        std::optional<QByteArray> access;  // the switch timing "<name>.access"; nothing: none
     };
     // The option files as they were before this showing of the window first wrote them.
     std::vector<OpeningFile> openingFiles_;
     void keepOpeningFile(const QString& student);
     bool openingFilesChanged() const;
+    // The student's switch timing file as it was: written back, or removed when there was none.
+    static Status putBackAccessFile(const OpeningFile& f);
     // Writes back every option file of openingFiles_; the problems, one a line, if some could not be.
     QString putOpeningFilesBack();
     QHash<QGroupBox*, QString> panelCaptions_;

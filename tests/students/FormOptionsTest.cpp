@@ -254,6 +254,29 @@ TEST_F(FormOptionsFixture, CancelAfterDonesPutsEveryFileBackAsItWasWhenTheWindow
     EXPECT_EQ(p.readFile(QStringLiteral("Ann.lgn")), annBefore);
 }
 
+// The switch timing beside the option file comes back too: as it was, or gone when there was none.
+TEST_F(FormOptionsFixture, CancelPutsTheSwitchTimingFileBackToo) {
+    writeStudent(QStringLiteral("Ann"), calibrated());
+    p.writeFile(QStringLiteral("Ann.access"), "timing as it was\n");
+    writeStudent(QStringLiteral("Ben"), calibrated());
+    CurrentStudent = QStringLiteral("Ann");
+    FormOptions* w = open();
+    w->CmdReward->click();
+    QTest::mouseClick(w->OptReward[2], Qt::LeftButton);
+    w->CmdRewardDone->click();
+    // What the switch timing panel's Done writes, for Ann and for Ben who had none.
+    p.writeFile(QStringLiteral("Ann.access"), "timing changed\n");
+    clickListEntry(w->ListLogonOptions, QStringLiteral("Ben"));
+    w->CmdReward->click();
+    w->CmdRewardDone->click();
+    p.writeFile(QStringLiteral("Ben.access"), "timing made\n");
+    w->CmdCancelChanges->click();  // answered Yes
+    EXPECT_EQ(p.messages.texts.size(), 1) << p.messages.texts.join(u'|').toStdString();
+    EXPECT_EQ(p.readFile(QStringLiteral("Ann.access")), QByteArray("timing as it was\n"));
+    EXPECT_FALSE(QFile::exists(p.path(QStringLiteral("Ben.access"))));
+    EXPECT_EQ(readStudent(QStringLiteral("Ann")).RewardMode, calibrated().RewardMode);
+}
+
 // Showing the window again while it is open (restored after a minimise, back from a speech window)
 // keeps the unsaved changes and the question of Cancel.
 TEST_F(FormOptionsFixture, ShowingTheWindowAgainKeepsUnsavedChanges) {
