@@ -254,6 +254,7 @@ class Program:
         self.output = ""
 
     def application(self):
+        """The program's node on the accessibility bus (found by its process id), or None."""
         desktop = pyatspi.Registry.getDesktop(0)
         for i in range(desktop.childCount):
             try:
@@ -263,6 +264,18 @@ class Program:
             except Exception:
                 continue
         return None
+
+    def bus_listing(self):
+        """The applications on the accessibility bus with their process ids, for a message."""
+        desktop = pyatspi.Registry.getDesktop(0)
+        listed = []
+        for i in range(desktop.childCount):
+            try:
+                app = desktop.getChildAtIndex(i)
+                listed.append("%s (pid %s)" % (app.name, app.get_process_id()))
+            except Exception as error:
+                listed.append("? (%s)" % error)
+        return ", ".join(listed) or "nothing"
 
     def nodes(self, name=None, role=None, description=None, prefix=False):
         """Every showing node with that name (or one starting with it), role and description."""
@@ -294,6 +307,10 @@ class Program:
                 return nodes[0]
             self.must_run()
             if time.monotonic() > deadline:
+                if self.application() is None:
+                    raise Failure("%s did not show within %g s: the program (pid %d) is not on the accessibility "
+                                  "bus, which lists %s" % (described(name, role), timeout, self.process.pid,
+                                                           self.bus_listing()))
                 raise Failure("%s did not show within %g s; showing: %s" %
                               (described(name, role), timeout, self.showing_names()))
             time.sleep(0.1)
