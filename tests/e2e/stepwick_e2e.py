@@ -675,9 +675,18 @@ class Session:
                     "LANG": language})
         if self.pulse is not None:
             env["PULSE_SERVER"] = "unix:%s" % self.pulse.socket
-        program = Program(self.command() + [str(a) for a in arguments], env)
-        self.programs.append(program)
-        return program
+        for attempt in (1, 2):
+            program = Program(self.command() + [str(a) for a in arguments], env)
+            self.programs.append(program)
+            # Now and then (about one start in twenty here) a program started under load never
+            # appears on the accessibility bus; nothing can be found in it then. That is the
+            # session's fault, not the program's: it is started once more.
+            if within(lambda: program.application() is not None or program.process.poll() is not None, 30.0):
+                return program
+            log("      the program (pid %d) is not on the accessibility bus after 30 s (the bus lists %s)%s" %
+                (program.process.pid, program.bus_listing(), "; starting it again" if attempt == 1 else ""))
+            program.stop()
+        raise Failure("the program did not appear on the accessibility bus in two starts")
 
     def close(self, failed):
         for program in self.programs:
