@@ -55,7 +55,7 @@ QString validateStudentName(const QString& name) {
                      [](auto c) { return allowedInName(static_cast<char32_t>(c)); })) {
         return QCoreApplication::translate("StudentNames",
                                            "A name can only contain letters (of any alphabet), digits, spaces, "
-                                           "apostrophes (' or \u2019), hyphens (-) and underscores (_)");
+                                           "apostrophes (' or ’), hyphens (-) and underscores (_)");
     }
     if (name.size() > kLongestName) {
         return QCoreApplication::translate("StudentNames", "A name can be at most %1 characters long")

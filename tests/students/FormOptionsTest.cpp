@@ -4,6 +4,7 @@
 #include "app/Forms.h"
 #include "app/Globvars.h"
 #include "app/PictureWidgets.h"
+#include "library/AccessProfileFile.h"
 #include "library/DefaultOptions.h"
 #include "library/OptionsFile.h"
 #include "students/FormOptions.h"
@@ -256,8 +257,12 @@ TEST_F(FormOptionsFixture, CancelAfterDonesPutsEveryFileBackAsItWasWhenTheWindow
 
 // The switch timing beside the option file comes back too: as it was, or gone when there was none.
 TEST_F(FormOptionsFixture, CancelPutsTheSwitchTimingFileBackToo) {
+    AccessProfile changed;
+    changed.acceptanceMs += 100;
+    const QByteArray kAccessBefore = formatAccessProfile(AccessProfile{});
+    const QByteArray kAccessChanged = formatAccessProfile(changed);
     writeStudent(QStringLiteral("Ann"), calibrated());
-    p.writeFile(QStringLiteral("Ann.access"), "timing as it was\n");
+    p.writeFile(QStringLiteral("Ann.access"), kAccessBefore);
     writeStudent(QStringLiteral("Ben"), calibrated());
     CurrentStudent = QStringLiteral("Ann");
     FormOptions* w = open();
@@ -265,14 +270,14 @@ TEST_F(FormOptionsFixture, CancelPutsTheSwitchTimingFileBackToo) {
     QTest::mouseClick(w->OptReward[2], Qt::LeftButton);
     w->CmdRewardDone->click();
     // What the switch timing panel's Done writes, for Ann and for Ben who had none.
-    p.writeFile(QStringLiteral("Ann.access"), "timing changed\n");
+    p.writeFile(QStringLiteral("Ann.access"), kAccessChanged);
     clickListEntry(w->ListLogonOptions, QStringLiteral("Ben"));
     w->CmdReward->click();
     w->CmdRewardDone->click();
-    p.writeFile(QStringLiteral("Ben.access"), "timing made\n");
+    p.writeFile(QStringLiteral("Ben.access"), kAccessChanged);
     w->CmdCancelChanges->click();  // answered Yes
     EXPECT_EQ(p.messages.texts.size(), 1) << p.messages.texts.join(u'|').toStdString();
-    EXPECT_EQ(p.readFile(QStringLiteral("Ann.access")), QByteArray("timing as it was\n"));
+    EXPECT_EQ(p.readFile(QStringLiteral("Ann.access")), QByteArray(kAccessBefore));
     EXPECT_FALSE(QFile::exists(p.path(QStringLiteral("Ben.access"))));
     EXPECT_EQ(readStudent(QStringLiteral("Ann")).RewardMode, calibrated().RewardMode);
 }

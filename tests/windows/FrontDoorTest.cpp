@@ -251,7 +251,8 @@ TEST_F(FrontDoor, RemovingAStudent) {
     world.writeStudent(QStringLiteral("Bob"), withSpeed(2222, 5));
     p.writeFile(QStringLiteral("Bob.sta"), "report");
     // Four header lines and three task rows (the last without its line end).
-    p.writeFile(QStringLiteral("Bob.csv"), "h1\r\nh2\r\nh3\r\nh4\r\nrow 3\r\nrow 2\r\n\r\nrow 1");
+    const QByteArray kBobSheet("h1\r\nh2\r\nh3\r\nh4\r\nrow 3\r\nrow 2\r\n\r\nrow 1");
+    p.writeFile(QStringLiteral("Bob.csv"), kBobSheet);
     p.writeFile(QStringLiteral("Bob.tcv"), "scratch rows");
     p.writeFile(QStringLiteral("Bob.txt"), "a note");
     p.writeFile(QStringLiteral("Bob.tsk"), "a task called Bob");
@@ -297,7 +298,7 @@ TEST_F(FrontDoor, RemovingAStudent) {
             EXPECT_TRUE(QFileInfo::exists(p.path(keptIn + name))) << gone;
         }
         EXPECT_EQ(p.readFile(keptIn + QStringLiteral("Bob.sta")), QByteArray("report"));
-        EXPECT_EQ(p.readFile(keptIn + QStringLiteral("Bob.csv")).size(), 36);
+        EXPECT_EQ(p.readFile(keptIn + QStringLiteral("Bob.csv")), kBobSheet);
         for (const char* kept : {"Bob.txt", "Bob.tsk", "Bobby.sta", "Ann.lgn"})
             EXPECT_TRUE(QFileInfo::exists(p.path(QString::fromLatin1(kept)))) << kept;
         EXPECT_FALSE(PendingTaskResults.has(QStringLiteral("Bob")));
