@@ -36,7 +36,9 @@ const std::vector<ListedRecord<Record>>& LibraryListing::bring(Part<Record>& par
         for (const QString& name : std::as_const(folder_)) {
             if (hasExtension(name, extension)) names.append(name);
         }
-        // Thousands of small files: read side by side on the processor's cores.
+        // Thousands of small files: read side by side on the processor's cores (reading a file
+        // through platform::files() changes nothing shared, in the real file system as in the
+        // tests' doubles).
         std::vector<std::optional<Result<Record>>> records(std::size_t(names.size()));
         forEachIndexInParallel(records.size(), [&](std::size_t i) { records[i] = read(names[qsizetype(i)]); });
         part.files.reserve(records.size());

@@ -20,7 +20,6 @@ public:
     // Bare names of the files in folder matching a wildcard pattern ("*.tsk"), sorted by name.
     virtual QStringList list(const QString& folder, const QString& pattern) = 0;
 
-    // May be called from several threads at once (the library's lists read side by side).
     virtual Result<QByteArray> readAll(const QString& path) = 0;
 
     // Replaces the file atomically: writes a sibling file, then renames it over the target, so
