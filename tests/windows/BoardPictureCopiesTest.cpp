@@ -12,6 +12,7 @@
 #include "activity/PictureCache.h"
 #include "activity/PictureDiskCache.h"
 #include "app/Globvars.h"
+#include "app/PictureWidgets.h"
 #include "library/DefaultOptions.h"
 #include "library/PictureFile.h"
 #include "library/TaskFile.h"
