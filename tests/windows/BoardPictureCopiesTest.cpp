@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <map>
 
 #include "TestPlatform.h"
 #include "activity/FormAnimation.h"
@@ -58,22 +59,23 @@ struct BoardPictureCopies : ::testing::Test {
     }
     void TearDown() override { QDir(folder).removeRecursively(); }
 
-    // The step pictures on a freshly made board, slot by slot.
-    std::vector<QImage> board() {
+    // The step pictures on a freshly made board, by step (the slots are shuffled).
+    std::map<QString, QImage> board() {
         FormAnimation w;
         w.setStartsOnShow(false);
         w.loadTask(QStringLiteral("photos.tsk"));
         w.resetBoard();
         w.layOutBoard();
-        std::vector<QImage> shown;
-        for (int k = 1; k <= 3; ++k) shown.push_back(w.ImBase[k]->picture());
+        std::map<QString, QImage> shown;
+        for (int k = 1; k <= 3; ++k) shown[w.ImBase[k]->accessibleName()] = w.ImBase[k]->picture();
         return shown;
     }
 };
 
 TEST_F(BoardPictureCopies, TheBoardIsTheSameFromCopiesAndFromDamagedOnesWithoutAMessage) {
-    const std::vector<QImage> first = board();
-    for (const QImage& picture : first) ASSERT_FALSE(picture.isNull());
+    const std::map<QString, QImage> first = board();
+    ASSERT_EQ(first.size(), 3u);
+    for (const auto& [step, picture] : first) ASSERT_FALSE(picture.isNull()) << step.toStdString();
     const QStringList copies = QDir(folder).entryList({QStringLiteral("*.pic")}, QDir::Files);
     EXPECT_EQ(copies.size(), 3);
 
