@@ -17,7 +17,7 @@ void playWave(const QString& fileName, const QString& loopArgument);
 // Starts the file and returns at once; a sound already started this way is cut off.
 void playWaveAsync(const QString& fileName, const QString& loopArgument);
 
-// Cuts off any sound started by playWaveAsync by playing the short com_stop.wav.
+// Cuts off any sound started by playWaveAsync by starting the short com_stop.wav.
 void stopWave();
 
 // True when the name (full, or bare in the working directory) is an existing file.

@@ -269,10 +269,10 @@ void FormMain::Form_Activate() {
     }
     showOnly(FrameMain);
     ImageEnter->setFocus(Qt::OtherFocusReason);
-    platform::pump().doEvents();
 
     if (GongPlayed != 1) {
-        playWave(QDir(AppFolder).filePath(QStringLiteral("aobj_gong.wav")), QStringLiteral("DONT_LOOP"));
+        // The menu answers while the gong sounds: a click on Start goes on at once.
+        playWaveAsync(QDir(AppFolder).filePath(QStringLiteral("aobj_gong.wav")), QStringLiteral("DONT_LOOP"));
         GongPlayed = 1;
     }
     // What came up since the task list showed (a lock of this program's that another computer
@@ -344,7 +344,6 @@ void FormMain::ImageOptions_Click() {
     // The options window clears its changed mark each time it shows.
     showForm(FormId::Options);
     hide();
-    platform::pump().doEvents();
 }
 
 bool FormMain::mayQuit() {
@@ -393,7 +392,6 @@ void FormMain::ImageButTask_Click() {
          {FormId::Task, FormId::Animation, FormId::Options, FormId::Speech, FormId::TestSpeech, FormId::Main}) {
         unloadForm(id);
     }
-    platform::pump().doEvents();
 }
 
 void FormMain::PicButStudent_Click() {
@@ -434,7 +432,6 @@ void FormMain::CmdLogonContinue_Click() {
     // When this window shows again, it shows the main menu.
     FrameStartLogon->hide();
     FrameMain->show();
-    platform::pump().doEvents();
 }
 
 void FormMain::CmdStudentBack_Click() {

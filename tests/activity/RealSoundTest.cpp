@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QThread>
 
 #include "RealAudio.h"
 #include "TestPlatform.h"
@@ -27,12 +29,22 @@ protected:
         ASSERT_TRUE(writeSilentWav(p.path(QStringLiteral("com_stop.wav")), 0.05));
         // The media framework's first use on a fresh machine builds its plugin cache.
         ASSERT_TRUE(writeSilentWav(p.path(QStringLiteral("warm_up.wav")), 0.2));
-        sound.sequence_wave_start_sync(p.path(QStringLiteral("warm_up.wav")), kDontLoop);
+        sayAndWait(p.path(QStringLiteral("warm_up.wav")));
         multimedia().observer = [this](const QString& command) {
             if (command.startsWith(QStringLiteral("status"))) ++polls;
         };
     }
     void TearDown() override { multimedia().observer = nullptr; }
+
+    // A sentence as the activity waits for it: its end looked for every 20 ms while it plays.
+    void sayAndWait(const QString& path) {
+        sound.startSentence(path);
+        while (sound.sentencePlaying()) {
+            QThread::msleep(20);
+            QCoreApplication::processEvents();
+        }
+        sound.endSentence();
+    }
 
     // Milliseconds of wall-clock time that f takes.
     template <typename F>
@@ -62,7 +74,7 @@ TEST_F(RealSoundTest, TwoSecondWaveIsWaitedForToItsEndWithoutSpinning) {
     const QString path = p.path(QStringLiteral("two_seconds.wav"));
     ASSERT_TRUE(writeSilentWav(path, 2.0));
 
-    const qint64 ms = timed([&] { sound.sequence_wave_start_sync(path, kDontLoop); });
+    const qint64 ms = timed([&] { sayAndWait(path); });
 
     EXPECT_GE(ms, 1800);
     EXPECT_GE(polls, 2);
@@ -78,7 +90,7 @@ TEST_F(RealSoundTest, DamagedFilesEndTheWaitAtOnceAndUnusualOnesPlay) {
         const QString path = p.path(f.name);
 
         polls = 0;
-        const qint64 waited = timed([&] { sound.sequence_wave_start_sync(path, kDontLoop); });
+        const qint64 waited = timed([&] { sayAndWait(path); });
         const int waitPolls = polls;
         const long passesBefore = real.waitingPasses();
         const qint64 played = timed([&] { playWave(path, kDontLoop); });

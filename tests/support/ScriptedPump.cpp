@@ -43,3 +43,18 @@ void ScriptedPump::pass(bool isWait, QEventLoop::ProcessEventsFlags flags) {
     QCoreApplication::processEvents(flags);
     if (script) script(isWait);
 }
+
+void ScriptedPump::runUntil(const std::function<bool()>& done) {
+    while (!done()) {
+        ++turns;
+        if (turns > maxPasses) {
+            std::fprintf(stderr, "ScriptedPump: %ld turns; the run never ended\n", maxPasses);
+            std::abort();
+        }
+        if (clock != nullptr) clock->advance(waitTick);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (done()) break;
+        if (script) script(waiting ? waiting() : true);
+    }
+}

@@ -19,6 +19,15 @@ public:
     void waitEventsHoldingInput() override;
     void releaseInput() override;
 
+    // Runs the event loop as the program's own would, in turns of waitTick seconds on the fake
+    // clock (its timers fire on the way), until done() holds: each turn moves the clock, runs
+    // what is pending and then the script (as a waiting pass). Aborts after maxPasses turns.
+    void runUntil(const std::function<bool()>& done);
+    // Whether a turn counts as a waiting pass for the script (an animation's frame does not,
+    // as a pass inside a glide did not); every turn does when unset.
+    std::function<bool()> waiting;
+    long turns = 0;
+
     // Called once per pass, after pending events ran. isWait tells which kind of pass it was
     // (a pass that holds input back is a waiting pass).
     std::function<void(bool isWait)> script;

@@ -93,9 +93,9 @@ struct ActivityAccess : ::testing::Test {
         w->loadTask(file);
         const int method = StudentOptions.AccessMethod;
         if (method == 4 || method == 5) {
-            w->runPointerTask();
+            world.runFlow(w, w->runPointerTask());
         } else {
-            w->runScanningTask();
+            world.runFlow(w, w->runScanningTask());
         }
         world.p.pump.script = nullptr;
         return w->resultsRecorded == std::vector<int>{1};
@@ -328,16 +328,15 @@ TEST_F(ActivityAccess, DirectSelectionTakesAPlacedPictureBackOutAndIgnoresAClick
     int movesAfterSentence = -1;
     int stage = 0;
     int wrong = 0;
+    // The real introduction; a click on a picture while its sentence plays.
+    world.board()->realIntroduction = true;
     world.board()->onIntroduction = [&] {
-        // The real introduction; a click on a picture while its sentence plays.
         world.p.pump.script = [&](bool isWait) {
             if (isWait && WaitingForSound == 1 && !clickedDuringSentence) {
                 clickedDuringSentence = true;
                 queueClickAt(w, centreOf(w->PicBase[1]));
+                return;
             }
-        };
-        w->FormAnimation::introduceTask();
-        world.p.pump.script = [this](bool isWait) {
             if (!isWait || WaitingForSound == 1) return;
             ++passes;
             if (student && passes >= nextAct) student();
@@ -649,7 +648,7 @@ TEST_F(ActivityAccess, TheIntroductionSaysTheSentenceWithTheRecordingThenTheInst
     };
 
     Task.TaskIntroFile = world.p.path(QStringLiteral("tea_intro.wav"));
-    board->FormAnimation::introduceTask();
+    world.runFlow(board, board->FormAnimation::introduceTask());
     EXPECT_EQ(world.said(),
               QStringList({QStringLiteral("aobj_arrange.wav"), QStringLiteral("tea_intro.wav"),
                            QStringLiteral("aobj_silence_1sec.wav"), QStringLiteral("aobj_access_4.wav")}));
@@ -662,7 +661,7 @@ TEST_F(ActivityAccess, TheIntroductionSaysTheSentenceWithTheRecordingThenTheInst
     world.p.audio.log.clear();
     Task.TaskIntroFile = QStringLiteral("None");
     StudentOptions.AudioInstructions = 2;
-    board->FormAnimation::introduceTask();
+    world.runFlow(board, board->FormAnimation::introduceTask());
     EXPECT_TRUE(world.said().isEmpty()) << world.said().join(u' ').toStdString();
     world.p.pump.script = nullptr;
 }
@@ -728,7 +727,7 @@ TEST_F(ActivityAccess, APictureLetGoWhileASentencePlaysLandsWhenTheSentenceIsOve
         if (passes >= nextAct) student();
     };
     w->loadTask(task);
-    w->runPointerTask();
+    world.runFlow(w, w->runPointerTask());
     world.p.pump.script = nullptr;
     EXPECT_EQ(stage, 3);
     EXPECT_EQ(boxWhileSaying, 0);  // not yet while the sentence played

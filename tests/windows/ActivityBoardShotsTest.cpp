@@ -85,7 +85,7 @@ TEST(ActivityMenuShot, TheMenuShowsItsThreeChoicesAndTheHighlightFramesTheFirst)
         shot = w->grab().toImage();
         SelectRequested = 1;
     };
-    EXPECT_EQ(w->askWhatNext(), 3);
+    EXPECT_EQ(world.result(w, w->askWhatNext()), 3);
     ASSERT_FALSE(shot.isNull());
     const QString folder = qEnvironmentVariable("STEPWICK_SHOTS_DIR");
     if (!folder.isEmpty()) {

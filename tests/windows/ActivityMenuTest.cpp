@@ -28,7 +28,7 @@ struct ActivityMenu : ::testing::Test {
             ++waits;
             onWait();
         };
-        const int result = w->askWhatNext();
+        const int result = world.result(w, w->askWhatNext());
         world.p.pump.script = nullptr;
         return result;
     }
