@@ -363,6 +363,7 @@ private:
     void dropPicture(int slot);
     void resetPointerState();
     QCursor handCursor_;
+    long clicks_ = 0;  // clicks that chose a picture, so one made during a move is not lost
     int droppingSlot_ = 0;                                // click to carry: the picture the dropping click let go
     int pendingDrop_ = 0;                                 // a drop made while a sentence played, finished after it
     std::array<int, 11> pickUps_{};                       // pick-ups of each slot, so a stale rejection is skipped

@@ -224,9 +224,8 @@ FormAnimation::Flow FormAnimation::servePlayRequests() {
 
 void FormAnimation::enterPhase(activity::Phase phase) {
     using activity::Phase;
-    const bool changed = run_.phase() != phase;
     run_.setPhase(phase);
-    if (changed && onPhase) onPhase(phase);
+    if (onPhase) onPhase(phase);
     // The hourglass while the program talks or checks: the student sees that presses wait.
     const bool busy = phase == Phase::Introduction || phase == Phase::Speaking || phase == Phase::Checking;
     if (busy) {

@@ -139,8 +139,14 @@ FormAnimation::Flow FormAnimation::showReward() {
         co_await say(insertPath(plan.verdictFile));
     }
 
-    // The pause ends after two seconds, also across midnight. Presses meanwhile are not taken.
-    co_await run_.sleep(kPauseAfterRewardSeconds);
+    // The pause ends after two seconds, also across midnight. Presses meanwhile are not taken;
+    // a way out taken meanwhile (Escape, the window closed) ends it at once.
+    const double pauseEnd = platform::clock().monotonicSeconds() + kPauseAfterRewardSeconds;
+    while (ExitRequested != 1 && !leaving_) {
+        const double left = pauseEnd - platform::clock().monotonicSeconds();
+        if (left <= 0.0) break;
+        co_await run_.wake(left);
+    }
 
     for (int k = 1; k <= 10; ++k) {
         PicBase[k]->hide();

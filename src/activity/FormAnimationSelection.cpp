@@ -44,7 +44,10 @@ bool FormAnimation::pictureIgnoresInput(int slot) const {
 
 void FormAnimation::selectSlot(int slot) {
     if (pictureIgnoresInput(slot)) return;
-    if (ClickSelectEnabled == 1) ClickedSlot = static_cast<std::int16_t>(slot);
+    if (ClickSelectEnabled == 1) {
+        ClickedSlot = static_cast<std::int16_t>(slot);
+        ++clicks_;
+    }
     run_.wakeUp();
 }
 
@@ -118,7 +121,10 @@ void FormAnimation::ImBase_Click(int slot) {
     if (pointerMethod() || pictureIgnoresInput(slot)) return;
     // Scanning, the highlighted picture is chosen, not the clicked one.
     if (scansWithSwitches(options_.accessMethod)) SelectRequested = 1;
-    if (ClickSelectEnabled == 1) ClickedSlot = static_cast<std::int16_t>(slot);
+    if (ClickSelectEnabled == 1) {
+        ClickedSlot = static_cast<std::int16_t>(slot);
+        ++clicks_;
+    }
 }
 
 void FormAnimation::LabShowTitle_Click(int slot) { ImBase_Click(slot); }
@@ -152,6 +158,8 @@ FormAnimation::Flow FormAnimation::introduceTask() {
         const int method = knownChoice(StudentOptions.AccessMethod, kAccessMethodChoices);
         co_await say(insertPath(accessInstructions(method)));
     }
+    // Over: the run now waits for the student (the cursor says so).
+    enterPhase(activity::Phase::Waiting);
 }
 
 // ---- The highlight, its pointer, the target box and its arrow ----
@@ -267,11 +275,13 @@ FormAnimation::FlowOf<bool> FormAnimation::runDirectSelection() {
             if (ExitRequested == 1) co_return false;
         }
         ScanSlot = ClickedSlot;
+        const long clicksTaken = clicks_;
         sound.narrateStep(ScanSlot);
         co_await moveSelectedPicture(ScanSlot);
         if (ExitRequested == 1) co_return false;
         markTargetBox();
-        ClickedSlot = 0;
+        // A picture clicked while this one was on its way goes next.
+        if (clicks_ == clicksTaken) ClickedSlot = 0;
         sound.LastActivityTime = platform::clock().timer();
     }
 }

@@ -111,7 +111,7 @@ TEST_F(ActivitySoundTest, NarrateStepWithoutARecordingSpeaksThePhoneticTextOrThe
         EXPECT_EQ(p.speech.spoken.last(), QString::fromUtf8(c.spoken));
         EXPECT_GE(p.speech.stops, stopsBefore + 1);
         // Any prompt still sounding is cut off before the speech starts.
-        EXPECT_EQ(p.wave.log, QStringList{QStringLiteral("sync ") + p.path(QStringLiteral("com_stop.wav"))});
+        EXPECT_EQ(p.wave.log, QStringList{QStringLiteral("async ") + p.path(QStringLiteral("com_stop.wav"))});
     }
     EXPECT_EQ(p.speech.spoken.size(), 4);
     EXPECT_TRUE(p.messages.texts.isEmpty());

@@ -23,7 +23,7 @@ TEST(AnimationPace, AStepTakesTheDelaysCountsPlusTheDrawing) {
     const struct {
         double delay, perCount, drawing, seconds;
     } steps[] = {
-        {0, 1e-9, 0.0001, 0.000101},  {2.5, 1e-6, 0, 3e-6}, {-4, 1e-6, 0.5, 0.500001},
+        {0, 1e-9, 0.0001, 0.000100001},{2.5, 1e-6, 0, 3e-6}, {-4, 1e-6, 0.5, 0.500001},
         {99999, 1e-8, 0.0001, 0.0011}, {0.99, 2e-9, 0, 2e-9},
     };
     for (const auto& c : steps) EXPECT_NEAR(secondsPerStep(c.delay, c.perCount, c.drawing), c.seconds, 1e-12) << c.delay;

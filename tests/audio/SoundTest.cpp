@@ -57,8 +57,9 @@ TEST(Sound, AsynchronousSoundsCutEachOtherOffAndStopWaveCutsThem) {
     EXPECT_EQ(p.wave.current, p.path(QStringLiteral("b.wav")));
 
     stopWave();
-    EXPECT_TRUE(p.wave.current.isEmpty());
-    EXPECT_EQ(p.wave.log.last(), QStringLiteral("sync ") + p.path(QStringLiteral("com_stop.wav")));
+    // The stop sound takes the place of what played: a click's length, not waited for.
+    EXPECT_EQ(p.wave.current, p.path(QStringLiteral("com_stop.wav")));
+    EXPECT_EQ(p.wave.log.last(), QStringLiteral("async ") + p.path(QStringLiteral("com_stop.wav")));
     EXPECT_TRUE(p.messages.texts.isEmpty());
 }
 

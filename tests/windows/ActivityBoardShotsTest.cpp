@@ -84,6 +84,7 @@ TEST(ActivityMenuShot, TheMenuShowsItsThreeChoicesAndTheHighlightFramesTheFirst)
         if (!isWait || !shot.isNull()) return;
         shot = w->grab().toImage();
         SelectRequested = 1;
+        w->run().wakeUp();
     };
     EXPECT_EQ(world.result(w, w->askWhatNext()), 3);
     ASSERT_FALSE(shot.isNull());

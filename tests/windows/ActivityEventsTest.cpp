@@ -48,7 +48,7 @@ struct ExitCase {
     const char* name;
     Phase phase;             // the exit comes on the first turn after the run entered it
     std::vector<int> recorded;  // TaskFinished of each record
-    bool wrongFirst = false;    // the student first puts a wrong picture in box 1 (judged at the end)
+    bool wrongFirst = false;    // the student first fills the boxes in a wrong order
     bool reviewBefore = false;
     bool clipBefore = false;
     bool reviewButton = false;  // the student asks for the review during the task
@@ -66,7 +66,7 @@ TEST_P(ExitInEveryPhase, RecordsTheTaskOnceAndEndsTheRunCleanly) {
     StudentOptions.AudioInstructions = 1;
     world.p.audio.durations[world.p.path(QStringLiteral("aobj_access_2.wav"))] = 1.0;
     StudentOptions.ReviewBeforeTask = c.reviewBefore ? 1 : 2;
-    StudentOptions.FeedbackMode = c.wrongFirst ? 2 : 1;
+    StudentOptions.FeedbackMode = 1;  // judged when every box is filled
     StudentOptions.RewardMode = 2;
     if (c.clipBefore) {
         StudentOptions.VideoBeforeTask = 1;
@@ -83,7 +83,7 @@ TEST_P(ExitInEveryPhase, RecordsTheTaskOnceAndEndsTheRunCleanly) {
     int seen = 0;
     bool exitDue = false;
     bool exited = false;
-    bool wrongPlaced = false;
+    int wrongPlaced = 0;
     bool reviewAsked = false;
     w->onPhase = [&](Phase phase) {
         if (phase == c.phase && !exited && seen++ == c.skipPhases) exitDue = true;
@@ -106,10 +106,9 @@ TEST_P(ExitInEveryPhase, RecordsTheTaskOnceAndEndsTheRunCleanly) {
         }
         if (w->ClickedSlot != 0) return;
         int slot = rightSlotForTheNextBox(*w);
-        if (c.wrongFirst && !wrongPlaced) {
-            wrongPlaced = true;
-            slot = slot % 3 + 1;
-        }
+        // In the wrong order first (steps 2, 1, 3): the check sends two back with its hand.
+        const int wrongOrder[3] = {2, 1, 3};
+        if (c.wrongFirst && wrongPlaced < 3) slot = wrongOrder[wrongPlaced++];
         if (slot != 0) w->selectSlot(slot);
     };
     world.run();
@@ -146,12 +145,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ActivityEvents, TwoPressesInOneTurnAreBothHandledInOrder) {
     StudentOptions.AccessMethod = 1;
+    StudentOptions.FeedbackMode = 1;
     TestAnimation* w = world.layOut(world.addTask(QStringLiteral("Cups"), 4));
     w->show();
     std::vector<int> highlighted;
     int step = 0;
+    int inBox1 = -1;
     world.p.pump.script = [&](bool isWait) {
-        if (!isWait || w->phase() != Phase::Waiting && w->phase() != Phase::FirstPress) return;
+        if (!isWait || (w->phase() != Phase::Waiting && w->phase() != Phase::FirstPress)) return;
         if (step == 0) {
             queueKeyEvent(w, QEvent::KeyPress, Qt::Key_Space);  // the first press starts scanning
             queueKeyEvent(w, QEvent::KeyRelease, Qt::Key_Space);
@@ -164,8 +165,9 @@ TEST_F(ActivityEvents, TwoPressesInOneTurnAreBothHandledInOrder) {
             }
         } else if (step == 2) {
             highlighted.push_back(w->ScanSlot);
+            inBox1 = BoxStep[1];
         } else {
-            QTest::keyClick(w, Qt::Key_Escape);
+            w->PicExit_Click();
         }
         ++step;
     };
@@ -176,13 +178,15 @@ TEST_F(ActivityEvents, TwoPressesInOneTurnAreBothHandledInOrder) {
     EXPECT_EQ(highlighted[0], 1);
     // Both scan presses moved the highlight before the select press took the picture under it.
     EXPECT_EQ(PictureMoves, 1);
-    EXPECT_EQ(BoxStep[1], SlotStep[3]);
+    EXPECT_EQ(inBox1, SlotStep[3]);
 }
 
 TEST_F(ActivityEvents, ClicksOnTwoPicturesInOneTurnMoveBothInOrder) {
+    StudentOptions.FeedbackMode = 1;
     TestAnimation* w = world.layOut(world.addTask(QStringLiteral("Cups"), 4));
     w->show();
     bool clicked = false;
+    std::vector<int> boxes;
     world.p.pump.script = [&](bool isWait) {
         if (!isWait || w->phase() != Phase::Waiting) return;
         if (!clicked) {
@@ -190,13 +194,15 @@ TEST_F(ActivityEvents, ClicksOnTwoPicturesInOneTurnMoveBothInOrder) {
             w->selectSlot(1);
             w->selectSlot(2);
         } else if (PictureMoves >= 2) {
-            QTest::keyClick(w, Qt::Key_Escape);
+            boxes = {BoxStep[1], BoxStep[2]};
+            w->PicExit_Click();
         }
     };
     world.runFlow(w, w->runScanningTask());
     world.p.pump.script = nullptr;
-    EXPECT_EQ(PictureMoves, 1);  // the second click came before the first was taken: the last counts
-    EXPECT_EQ(BoxStep[1], SlotStep[2]);
+    // The second click came while the first picture was on its way: it is taken once it arrived.
+    EXPECT_EQ(PictureMoves, 2);
+    EXPECT_EQ(boxes, (std::vector<int>{SlotStep[1], SlotStep[2]}));
 }
 
 TEST_F(ActivityEvents, PressesDuringASentenceAreNotTakenAndTheCursorSaysSo) {
@@ -216,7 +222,7 @@ TEST_F(ActivityEvents, PressesDuringASentenceAreNotTakenAndTheCursorSaysSo) {
                 QTest::keyClick(w, Qt::Key_Return);
             }
         } else if (w->phase() == Phase::FirstPress) {
-            QTest::keyClick(w, Qt::Key_Escape);
+            w->PicExit_Click();
         }
     };
     world.runFlow(w, w->runScanningTask());
@@ -238,11 +244,11 @@ TEST_F(ActivityEvents, AHandlerRunInsideTheRunIsReported) {
     // A step of the run that lets a key be handled in the middle of it, as a waiting loop did.
     w->onIntroduction = [w] { QTest::keyClick(w, Qt::Key_Space); };
     world.p.pump.script = [&](bool) {
-        if (w->phase() == Phase::Waiting) QTest::keyClick(w, Qt::Key_Escape);
+        if (w->phase() == Phase::Waiting || w->phase() == Phase::FirstPress) w->PicExit_Click();
     };
     world.runFlow(w, w->runScanningTask());
     world.p.pump.script = nullptr;
-    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(reports, 2);  // the key's press and its release
 }
 
 }  // namespace

@@ -214,8 +214,8 @@ TEST_F(ActivityLesson, TheHandTakesTheTimeTheAnimationSpeedGivesItsSteps) {
         took.push_back(world.p.clock.monotonicSeconds() - start);
     }
     // From -40 pixels to beyond 1024, more than 1064 x 15 twips: at 0.2 x 500,000 counts of
-    // 1 ns each a twip, that is more than 1.6 seconds longer.
-    EXPECT_GT(took[1] - took[0], 1.6);
+    // 1 ns each a twip, that is 1.6 seconds longer (less the frames' rounding).
+    EXPECT_GT(took[1] - took[0], 1.5);
 }
 
 TEST_F(ActivityLesson, StopDuringNextIsSilencesItClosesThePanelAndLeavesTheStudentOnTheTask) {

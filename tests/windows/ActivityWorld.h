@@ -52,7 +52,7 @@ public:
         if (realLessonAndVideo) co_await FormAnimation::playLesson();
     }
     Flow introduceTask() override {
-        enterIntroduction();
+        if (!realIntroduction) enterIntroduction();
         if (onIntroduction) onIntroduction();
         if (realIntroduction) co_await FormAnimation::introduceTask();
     }
@@ -214,6 +214,8 @@ struct ActivityWorld {
         w->resetBoard();
         w->enableClickSelect();
         w->layOutBoard();
+        // As a run of it waits for the student: input is taken.
+        w->run().setPhase(activity::Phase::Waiting);
         return w;
     }
 
