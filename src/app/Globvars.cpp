@@ -35,6 +35,7 @@ void resetGlobvars() {
     PendingTaskResults = {};
     ResultsProblems.clear();
     MultimediaInterpreter.reset();
+    LibraryVisit.reset();
     LockRefresher.reset();
     for (std::optional<HeldLock>* held : {&StudentLock, &WorkshopLock}) {
         // At the end of a run the lock files go with the program; a file left behind would keep

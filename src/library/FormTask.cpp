@@ -3,6 +3,7 @@
 #include "app/Forms.h"
 #include "app/Globvars.h"
 #include "app/WindowSetup.h"
+#include "library/LibraryListing.h"
 #include "library/OptionsFile.h"
 #include "platform/Services.h"
 
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyleOption>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -201,10 +203,19 @@ void FormTask::Form_Activate() {
     FrameTasks->show();
     if (CurrentStudent.isEmpty()) CurrentStudent = QStringLiteral("teacher");
     LabCurrentStudent->setText(CurrentStudent);
+    // The list of this showing reads the library once, whichever boxes are ticked.
+    beginLibraryVisit();
     showStepFilter();
     if (!ListTasks->hasFocus()) ListTasks->setFocus(Qt::OtherFocusReason);
     // Results the activity could not write are the teacher's to know, told once, here.
     if (const QString problems = takeResultsProblems(); !problems.isEmpty()) tell(problems);
+    // The activity window (its angle tables are made with it) is made once the list is first
+    // drawn, so that Continue opens it at once; the main menu does not wait for it. One the
+    // activity unloaded later is made again by Continue.
+    if (!activityWindowMade_) {
+        activityWindowMade_ = true;
+        QTimer::singleShot(0, this, [] { form(FormId::Animation); });
+    }
 }
 
 void FormTask::tell(const QString& text) {

@@ -246,14 +246,8 @@ void FormMain::Form_Activate() {
     releaseStudentLock();
     if (Status s = platform::files().setCurrentDir(AppFolder); !s) tell(s.error());
     setWindowTitle(tr("Stepwick"));
-    fillLogonList();
     loadCurrentStudent();
     if (StudentOptions.AnimationSpeed < 0) calibrateFirstRun();
-
-    // The activity window (its angle tables are made with it) and the options window are made
-    // now, so that they open at once later.
-    form(FormId::Animation);
-    form(FormId::Options);
 
     centreFrame(FrameMain);
     fillBackgroundColors();
@@ -269,6 +263,10 @@ void FormMain::Form_Activate() {
     }
     showOnly(FrameMain);
     ImageEnter->setFocus(Qt::OtherFocusReason);
+
+    // The roster (a listing of the data folder) is read once the menu is drawn. The options
+    // window is made when it is first asked for, the activity window once the task list is drawn.
+    fillLogonList();
 
     if (GongPlayed != 1) {
         // The menu answers while the gong sounds: a click on Start goes on at once.
