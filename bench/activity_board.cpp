@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QRandomGenerator>
+#include <QCoreApplication>
 #include <QTimer>
 
 #include "BenchmarkMain.h"
@@ -121,10 +122,11 @@ class WaitingActivity : public FormAnimation {
 public:
     double cpuAtStart = 0;
     QElapsedTimer wall;
-    void introduceTask() override {
+    Flow introduceTask() override {
         QTimer::singleShot(5000, this, [this] { PicExit_Click(); });
         wall.start();
         cpuAtStart = processCpuSeconds();
+        co_return;
     }
 };
 
@@ -143,7 +145,7 @@ void BM_WaitingForTheStudentCpu(benchmark::State& state) {
     for (auto _ : state) {
         WaitingActivity w;
         w.show();
-        while (w.isVisible() || w.cpuAtStart == 0) pump.waitEvents();
+        while (w.isVisible() || w.cpuAtStart == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         const double wall = w.wall.nsecsElapsed() / 1e9;
         state.counters["cpu_percent"] = 100.0 * (processCpuSeconds() - w.cpuAtStart) / wall;
         state.counters["wall_s"] = wall;

@@ -1,4 +1,4 @@
-// What the activity's sentence wait (sequence_wave_start_sync) costs and how long it takes:
+// What the activity's sentence wait (its end looked for every 20 ms) costs and how long it takes:
 //  - on the real event pump with a sound of two seconds of wall-clock time and nothing behind it:
 //    polls, polls per millisecond and the waiting thread's processor share (target under 5%);
 //  - on the real players with a two-second wave: the wait, the waiting thread's and the whole
@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 
 #include "CpuTime.h"
 #include "RealAudio.h"
@@ -37,6 +39,20 @@ struct PollCounter {
     int polls = 0;
 };
 
+// A sentence waited for as the activity waits: its end looked for every 20 ms while it plays.
+void sayAndWait(ActivitySound& sound, const QString& path) {
+    sound.startSentence(path);
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!sound.sentencePlaying()) loop.quit();
+    });
+    poll.start();
+    if (sound.sentencePlaying()) loop.exec();
+    sound.endSentence();
+}
+
 template <typename F>
 double wallSeconds(F&& run) {
     QElapsedTimer wall;
@@ -59,7 +75,7 @@ void BM_SentenceWaitOnTheRealPump(benchmark::State& state) {
         PollCounter counter;
         const double cpuBefore = threadCpuSeconds();
         const double wall =
-            wallSeconds([&] { sound.sequence_wave_start_sync(p.path(QStringLiteral("two.wav")), kDontLoop); });
+            wallSeconds([&] { sayAndWait(sound, p.path(QStringLiteral("two.wav"))); });
         const double cpu = threadCpuSeconds() - cpuBefore;
         state.counters["wall_s"] = wall;
         state.counters["polls"] = counter.polls;
@@ -77,7 +93,7 @@ struct RealSentence {
     RealSentence() {
         writeSilentWav(p.path(QStringLiteral("com_stop.wav")), 0.05);
         writeSilentWav(p.path(QStringLiteral("warm_up.wav")), 0.2);
-        sound.sequence_wave_start_sync(p.path(QStringLiteral("warm_up.wav")), kDontLoop);
+        sayAndWait(sound, p.path(QStringLiteral("warm_up.wav")));
     }
 };
 
@@ -91,7 +107,7 @@ void BM_SentenceWaitRealTwoSecondWave(benchmark::State& state) {
         r.real.restartDeadline();
         const double threadBefore = threadCpuSeconds();
         const double processBefore = processCpuSeconds();
-        const double wall = wallSeconds([&] { r.sound.sequence_wave_start_sync(path, kDontLoop); });
+        const double wall = wallSeconds([&] { sayAndWait(r.sound, path); });
         state.counters["wall_s"] = wall;
         state.counters["polls_per_ms"] = counter.polls / (wall * 1000);
         state.counters["thread_cpu_percent"] = 100 * (threadCpuSeconds() - threadBefore) / wall;
@@ -108,7 +124,7 @@ void sentenceWaitOnFixture(benchmark::State& state, const WaveFixture& f) {
     const QString path = r.p.path(f.name);
     for (auto _ : state) {
         r.real.restartDeadline();
-        state.counters["wait_s"] = wallSeconds([&] { r.sound.sequence_wave_start_sync(path, kDontLoop); });
+        state.counters["wait_s"] = wallSeconds([&] { sayAndWait(r.sound, path); });
         r.real.restartDeadline();
         state.counters["playwave_s"] = wallSeconds([&] { playWave(path, kDontLoop); });
         state.counters["length_s"] = f.playable ? f.seconds : 0.0;
