@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "CpuTime.h"
+#include "EventWait.h"
 #include "TestPlatform.h"
 #include "activity/FormAnimation.h"
 #include "app/Globvars.h"
@@ -135,7 +136,7 @@ void BM_WaitingForTheStudentCpu(benchmark::State& state) {
     for (auto _ : state) {
         WaitingActivity w;
         w.show();
-        while (w.isVisible() || w.cpuAtStart == 0) pump.waitEvents();
+        while (w.isVisible() || w.cpuAtStart == 0) waitForEvents();
         const double wall = w.wall.nsecsElapsed() / 1e9;
         state.counters["cpu_percent"] = 100.0 * (processCpuSeconds() - w.cpuAtStart) / wall;
         state.counters["wall_s"] = wall;
