@@ -18,6 +18,7 @@
 
 #include "BenchmarkMain.h"
 #include "CpuTime.h"
+#include "EventWait.h"
 #include "TestPlatform.h"
 #include "activity/FormAnimation.h"
 #include "activity/PictureDiskCache.h"
@@ -145,7 +146,7 @@ void BM_WaitingForTheStudentCpu(benchmark::State& state) {
     for (auto _ : state) {
         WaitingActivity w;
         w.show();
-        while (w.isVisible() || w.cpuAtStart == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        while (w.isVisible() || w.cpuAtStart == 0) waitForEvents();
         const double wall = w.wall.nsecsElapsed() / 1e9;
         state.counters["cpu_percent"] = 100.0 * (processCpuSeconds() - w.cpuAtStart) / wall;
         state.counters["wall_s"] = wall;

@@ -20,11 +20,6 @@ bool findWave(const QString& fileName) {
 
 bool waveFileExists(const QString& fileName) { return platform::files().exists(fileName); }
 
-void playWave(const QString& fileName, const QString& /*loopArgument*/) {
-    if (!findWave(fileName)) return;
-    platform::wavePlayer().playSync(absoluteMediaPath(fileName), false);
-}
-
 void playWaveAsync(const QString& fileName, const QString& loopArgument) {
     if (!findWave(fileName)) return;
     platform::wavePlayer().playAsync(absoluteMediaPath(fileName), isLoop(loopArgument));

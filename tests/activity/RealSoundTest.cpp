@@ -11,17 +11,14 @@
 #include "activity/ActivitySound.h"
 #include "app/Globvars.h"
 #include "audio/MultimediaCommands.h"
-#include "audio/Sound.h"
 #include "platform/SoundChannel.h"
 
 namespace {
 
-const QString kDontLoop = QStringLiteral("DONT_LOOP");
-
 // Sentences played by this machine's real players. Nothing here depends on how fast the machine
 // is: a sound is waited for at least as long as it lasts, ends by itself (the media framework did
-// not have to be given up on, nor the test's deadline reached), and the wait polls a few times a
-// millisecond at most. The figures are in bench/sentence_wait.
+// not have to be given up on), and the wait polls a few times a millisecond at most. The figures
+// are in bench/sentence_wait.
 class RealSoundTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -49,7 +46,6 @@ protected:
     // Milliseconds of wall-clock time that f takes.
     template <typename F>
     qint64 timed(F f) {
-        real.restartDeadline();
         QElapsedTimer wall;
         wall.start();
         f();
@@ -57,7 +53,6 @@ protected:
     }
 
     void expectEndedByItself() {
-        EXPECT_EQ(real.deadlineHits(), 0);
         const QStringList stuck = warnings.containing(QLatin1String(kSoundTakenAsEnded));
         EXPECT_TRUE(stuck.isEmpty()) << stuck.join(u'\n').toStdString();
         EXPECT_EQ(WaitingForSound, 0);
@@ -92,19 +87,13 @@ TEST_F(RealSoundTest, DamagedFilesEndTheWaitAtOnceAndUnusualOnesPlay) {
         polls = 0;
         const qint64 waited = timed([&] { sayAndWait(path); });
         const int waitPolls = polls;
-        const long passesBefore = real.waitingPasses();
-        const qint64 played = timed([&] { playWave(path, kDontLoop); });
-        const long playPasses = real.waitingPasses() - passesBefore;
 
         if (f.playable) {
             EXPECT_GE(waited, 800 * f.seconds);
-            EXPECT_GE(played, 800 * f.seconds);
             EXPECT_LT(waitPolls, waited);
-            EXPECT_LT(playPasses, played);
         } else {
             // Refused when opened: the one poll hears no sound, and nothing waits.
             EXPECT_EQ(waitPolls, 1);
-            EXPECT_EQ(playPasses, 0);
         }
         expectEndedByItself();
     }

@@ -2,8 +2,6 @@
 
 #include "platform/EventPump.h"
 
-#include <QEventLoop>
-
 #include <functional>
 
 class FakeClock;
@@ -12,12 +10,9 @@ class FakeClock;
 // script, which may look at state, move the fake clock or send real key and mouse events.
 class ScriptedPump : public EventPump {
 public:
+    // The speed calibration's pass: runs what is pending, then the script (not as a waiting
+    // pass); the clock does not move.
     void doEvents() override;
-    void waitEvents() override;
-    // Runs Qt's pending events without the user's input (Qt keeps it), then the script as for
-    // a waiting pass; holdingInput is true while the script runs.
-    void waitEventsHoldingInput() override;
-    void releaseInput() override;
 
     // Runs the event loop as the program's own would, in turns of waitTick seconds on the fake
     // clock (its timers fire on the way), until done() holds: each turn moves the clock, runs
@@ -28,25 +23,18 @@ public:
     std::function<bool()> waiting;
     long turns = 0;
 
-    // Called once per pass, after pending events ran. isWait tells which kind of pass it was
-    // (a pass that holds input back is a waiting pass).
+    // Called once per pass, after pending events ran. isWait tells which kind of pass it was.
     std::function<void(bool isWait)> script;
-    bool holdingInput = false;
 
-    // When set, every waiting pass moves this clock forward by waitTick seconds, as real time
-    // passes while a real waiting pass blocks.
+    // Every turn of runUntil moves this clock forward by waitTick seconds, as real time passes
+    // while the program's event loop waits.
     FakeClock* clock = nullptr;
     double waitTick = 0.005;
 
     // A safety net for tests: after this many passes the pump aborts the test program, so a
-    // loop that never ends fails instead of hanging.
+    // run that never ends fails instead of hanging.
     long maxPasses = 10'000'000;
 
     long doPasses = 0;
-    long waitPasses = 0;  // holding passes included
-    long heldPasses = 0;
-    long releases = 0;
-
-private:
-    void pass(bool isWait, QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
+    long waitPasses = 0;  // the turns of runUntil
 };
