@@ -375,7 +375,6 @@ void FormOptions::openPanel(QGroupBox* panel, QPushButton* opener) {
             break;
         }
     }
-    platform::pump().doEvents();
 }
 
 void FormOptions::panelDone(QGroupBox* panel) {
@@ -421,7 +420,6 @@ void FormOptions::CmdCancelChanges_Click() {
     OptionsChanged = 0;
     showForm(FormId::Main);
     hide();
-    platform::pump().doEvents();
 }
 
 void FormOptions::keepOpeningFile(const QString& student) {
