@@ -4,6 +4,7 @@
 #include "students/FormMain.h"
 
 #include "app/Globvars.h"
+#include "core/TextFormat.h"
 #include "library/DataFolderLocks.h"
 #include "library/OptionsFile.h"
 #include "platform/Services.h"
@@ -170,7 +171,8 @@ void FormMain::CmdViewStudentData_Click() {
         return;
     }
     if (reportViewer_ == nullptr) reportViewer_ = new ReportViewer(this);
-    reportViewer_->showReport(path, QString::fromUtf8(*bytes));
+    // Reports written by older programs are 8-bit text: decoded as every data file is.
+    reportViewer_->showReport(path, decodeText(*bytes));
 }
 
 void FormMain::CmdSpreadsheet_Click() {
