@@ -13,84 +13,36 @@
 
     tests/e2e/spanish_e2e.py [--build build] [--shots DIR] [--keep]
 
-Helpers come from frontdoor_e2e.py and prompt_recording_e2e.py (the sound server). Needs what
-they need. Exits 0 when every check passed.
+By hand (not in ctest: it calibrates and solves a task twice); exits 77 where PulseAudio cannot start.
 """
 
 import math
-import os
-import re
 import pathlib
-import shutil
+import re
 import struct
 import sys
-import tempfile
-import time
 import wave
 
-HERE = pathlib.Path(__file__).resolve().parent
-if "STEPWICK_E2E_BUS" not in os.environ:
-    os.environ["STEPWICK_E2E_BUS"] = "1"
-    os.execvp("dbus-run-session", ["dbus-run-session", "--", "/usr/bin/python3", __file__] + sys.argv[1:])
-
-sys.path.insert(0, str(HERE))
-import frontdoor_e2e as fd  # noqa: E402  (parses the same arguments)
-from frontdoor_e2e import check, click, find, find_all, log, press, shot, pyatspi  # noqa: E402
-from prompt_recording_e2e import OwnPulseAudio, RATE  # noqa: E402
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import stepwick_e2e as e2e  # noqa: E402
+from stepwick_e2e import check, click, press, pyatspi, shot, type_text  # noqa: E402
 
 TASK = "generated_task_310000001.tsk"  # Enviar una carta, two steps
 STUDENT = "Ana"
-CONTENT = pathlib.Path(fd.ARGS.build) / "share/stepwick/content"
+CONTENT = pathlib.Path(e2e.ARGS.build) / "share/stepwick/content"
 SPANISH = pathlib.Path(str(CONTENT) + "-es")
 
 
-def newest_application():
-    """The program started last: the one before it may still be listed on the bus a while."""
-    desktop = pyatspi.Registry.getDesktop(0)
-    newest = None
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name and "stepwick" in app.name.lower():
-            newest = app
-    return newest
-
-
-fd.application = newest_application
-
-
-def start(home, folder, language_env, *arguments):
-    """The program on the folder with this language environment (LANG and the rest unset)."""
-    for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"):
-        os.environ.pop(name, None)
-    os.environ.update(language_env)
-    return fd.start_program(home, "--app-folder", str(folder), *arguments)
-
-
-def message(button, timeout):
-    """Waits for a message box answered with this button; returns its text (left open) or None."""
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        if find_all(button, pyatspi.ROLE_PUSH_BUTTON):
-            return " | ".join(fd.labels())
-        time.sleep(0.3)
+def message(program, button, timeout):
+    """The text of a message box answered with this button that shows within timeout, or None."""
+    if e2e.within(lambda: program.shows(button, pyatspi.ROLE_PUSH_BUTTON), timeout):
+        return " | ".join(program.labels())
     return None
 
 
-def labels_with(prefix):
-    return [text for text in fd.labels() if text.startswith(prefix)]
-
-
-def shown_with(prefix):
+def shown_with(program, prefix):
     """The names of the controls on the screen (of any kind) that begin with prefix."""
-    app = fd.application()
-    names = []
-    for node in fd.descendants(app) if app is not None else []:
-        try:
-            if node.name and node.name.startswith(prefix) and fd.showing(node):
-                names.append(node.name)
-        except Exception:
-            pass
-    return names
+    return [node.name for node in program.nodes(prefix, prefix=True)]
 
 
 # --- what the student hears --------------------------------------------------------------------
@@ -128,152 +80,135 @@ def best_match(heard, prompt):
     return best
 
 
-def heard_prompts(captured):
+PROMPTS = ("aobj_arrange.wav", "aobj_access_2.wav")
+
+
+def matches(captured):
+    """{prompt: (match with the Spanish recording, with the English one)} of what was heard."""
     heard = envelope(struct.unpack("<%dh" % (len(captured) // 2), captured))
-    fd.FIGURES.append("captured %.1f s of the sink while the task started" % (len(heard) / 100))
-    for name in ("aobj_arrange.wav", "aobj_access_2.wav"):
-        spanish = best_match(heard, envelope(samples_of(SPANISH / name)))
-        english = best_match(heard, envelope(samples_of(CONTENT / name)))
-        fd.FIGURES.append("%s: match with the Spanish recording %.2f, with the English one %.2f" %
-                          (name, spanish, english))
+    return {name: (best_match(heard, envelope(samples_of(SPANISH / name))),
+                   best_match(heard, envelope(samples_of(CONTENT / name)))) for name in PROMPTS}
+
+
+def spanish_heard(found):
+    return all(spanish > 0.8 and spanish > english + 0.15 for spanish, english in found.values())
+
+
+def heard_prompts(capture_path):
+    """Waits until both prompts were heard in Spanish (or a minute went by); checks them."""
+    e2e.within(lambda: spanish_heard(matches(capture_path.read_bytes())), 60.0, 1.0)
+    found = matches(capture_path.read_bytes())
+    e2e.figure("captured %.1f s of the sink while the task started" % (capture_path.stat().st_size / 2 / e2e.RATE))
+    for name, (spanish, english) in found.items():
+        e2e.figure("%s: match with the Spanish recording %.2f, with the English one %.2f" % (name, spanish, english))
         check(spanish > 0.8 and spanish > english + 0.15, "the student hears the Spanish %s" % name)
 
 
 # --- the two runs ---------------------------------------------------------------------------------
 
-def read_lines(path):
-    return path.read_bytes().decode("utf-8").split("\r\n")
+read_lines = e2e.read_lines
 
 
-def solve(descriptions, next_button):
-    for d in descriptions:
-        deadline = time.time() + 40
-        while time.time() < deadline:
-            before = fd.centre(find(d, timeout=20))
-            click(find(d, timeout=20))
-            time.sleep(1.5)
-            if fd.centre(find(d, timeout=20)) != before:
-                break
-    try:
-        find(next_button, timeout=45)
-        return True
-    except RuntimeError:
-        return False
+def solve(session, program, descriptions, next_button, box_name):
+    board = e2e.Board(program, descriptions, box_name=box_name)
+    for step in range(1, len(descriptions) + 1):
+        board.place_by_click(step, step, session)
+    return bool(program.find(next_button, timeout=90))
 
 
-def spanish_run(home, folder, pulse, work):
-    program = start(home, folder, {"LANG": "es_ES.UTF-8"})
-    try:
-        text = message("Aceptar", 30)
-        check(text is not None and "Stepwick calculará ahora una velocidad inicial" in text,
-              "the first start explains the calibration in Spanish")
-        shot("es_message_box.png")
-        click(find("Aceptar", pyatspi.ROLE_PUSH_BUTTON))
-        text = message("Aceptar", 240)
-        check(text is not None and "Cálculo terminado" in text, "the calibration ends with Cálculo terminado")
-        click(find("Aceptar", pyatspi.ROLE_PUSH_BUTTON))
-        check(bool(find("Comenzar", timeout=30)), "the main menu is Spanish")
-        shot("es_main_menu.png")
-        for name in ("aobj_how_did.wav", "aobj_arrange.wav", "aobj_user_guide.htm", "aobj_menu_start.jpg", TASK):
-            check((folder / name).read_bytes() == (SPANISH / name).read_bytes() and
-                  (folder / name).read_bytes() != (CONTENT / name).read_bytes(),
-                  "the new folder holds the Spanish %s" % name)
-        entry = "%s==> %s:  %s pasos" % (read_lines(folder / TASK)[2], read_lines(folder / TASK)[1],
-                                          read_lines(folder / TASK)[0].strip())
-        descriptions = [read_lines(folder / read_lines(folder / TASK)[3 + s])[1] for s in (1, 2)]
-        check(entry == "Mandados==> Enviar una carta:  2 pasos", "the demo task is Spanish: %s" % entry)
+def spanish_run(session, home, folder):
+    program = session.start("--app-folder", folder, home=home, language="es_ES.UTF-8")
+    text = message(program, "Aceptar", 60)
+    check(text is not None and "Stepwick calculará ahora una velocidad inicial" in text,
+          "the first start explains the calibration in Spanish")
+    shot("es_message_box.png")
+    program.answer("Aceptar")
+    text = message(program, "Aceptar", 300)
+    check(text is not None and "Cálculo terminado" in text, "the calibration ends with Cálculo terminado")
+    program.answer("Aceptar")
+    program.find("Comenzar", timeout=30)
+    shot("es_main_menu.png")
+    for name in ("aobj_how_did.wav", "aobj_arrange.wav", "aobj_user_guide.htm", "aobj_menu_start.jpg", TASK):
+        check((folder / name).read_bytes() == (SPANISH / name).read_bytes() and
+              (folder / name).read_bytes() != (CONTENT / name).read_bytes(),
+              "the new folder holds the Spanish %s" % name)
+    task = read_lines(folder / TASK)
+    entry = "%s==> %s:  %s pasos" % (task[2], task[1], task[0].strip())
+    descriptions = [read_lines(folder / task[3 + s])[1] for s in (1, 2)]
+    check(entry == "Mandados==> Enviar una carta:  2 pasos", "the demo task is Spanish: %s" % entry)
 
-        click(find("Ver datos / Eliminar / Agregar estudiante"))
-        click(find("Nombre del nuevo estudiante", pyatspi.ROLE_TEXT))
-        fd.type_text(STUDENT)
-        click(find("Agregar un estudiante", pyatspi.ROLE_PUSH_BUTTON))
-        shot("es_student_panel.png")
-        click(find("Menú principal", pyatspi.ROLE_PUSH_BUTTON))
+    click(program.find("Ver datos / Eliminar / Agregar estudiante"))
+    click(program.find("Nombre del nuevo estudiante", pyatspi.ROLE_TEXT))
+    type_text(STUDENT)
+    click(program.button("Agregar un estudiante"))
+    program.find(STUDENT, pyatspi.ROLE_LIST_ITEM)
+    shot("es_student_panel.png")
+    click(program.button("Menú principal"))
 
-        click(find("Opciones"))
-        find("Pulsador / mouse", pyatspi.ROLE_PUSH_BUTTON, timeout=20)
-        shot("es_options.png")
-        click(find("Presentación de la tarea", pyatspi.ROLE_PUSH_BUTTON))
-        find("Listo", pyatspi.ROLE_PUSH_BUTTON, timeout=10)
-        shot("es_options_layout.png")
-        click(find("Listo", pyatspi.ROLE_PUSH_BUTTON))
-        click(find("Resumen de las opciones de " + STUDENT, pyatspi.ROLE_PUSH_BUTTON))
-        find("Volver", pyatspi.ROLE_PUSH_BUTTON, timeout=10)
-        summary = labels_with("Pulsador / mouse:")
-        check(bool(summary), "the options summary is Spanish (%s)" % (summary[0] if summary else "none"))
-        shot("es_options_summary.png")
-        click(find("Volver", pyatspi.ROLE_PUSH_BUTTON))
-        click(find("Menú principal", pyatspi.ROLE_PUSH_BUTTON))
+    click(program.find("Opciones"))
+    program.button("Pulsador / mouse")
+    shot("es_options.png")
+    click(program.button("Presentación de la tarea"))
+    click(program.button("Listo"))
+    click(program.button("Resumen de las opciones de " + STUDENT))
+    program.button("Volver")
+    summary = [text for text in program.labels() if text.startswith("Pulsador / mouse:")]
+    check(bool(summary), "the options summary is Spanish (%s)" % (summary[0] if summary else "none"))
+    shot("es_options_summary.png")
+    click(program.button("Volver"))
+    click(program.button("Menú principal"))
 
-        click(find("Comenzar"))
-        find("Haz clic en tu nombre y después en \"Continuar\".", pyatspi.ROLE_LABEL)
-        click(find(STUDENT, pyatspi.ROLE_LIST_ITEM))
-        shot("es_log_on.png")
-        click(find("Continuar", pyatspi.ROLE_PUSH_BUTTON))
-        find("Estudiante:", pyatspi.ROLE_LABEL)
-        click(find(entry, pyatspi.ROLE_LIST_ITEM, timeout=10))
-        press("space")
-        shot("es_task_selection.png")
-        capture_path = work / "heard.raw"
-        capture = pulse.capture(capture_path)
-        click(find("Continuar", pyatspi.ROLE_PUSH_BUTTON))
-        find(descriptions[0], timeout=30)
-        check(bool(shown_with("Enviar una carta")), "the board's header is the Spanish title")
-        status = shown_with("Sesión de: ")
-        check(bool(status) and "Controles: se elige tocando la pantalla o con un clic del mouse" in status[0],
-              "the status line is Spanish (%s)" % (status[0] if status else "none"))
-        shot("es_board.png")
-        time.sleep(14)  # the introduction and the access method are said before a click is taken
-        capture.terminate()
-        capture.wait(timeout=5)
-        heard_prompts(capture_path.read_bytes())
-        check(solve(descriptions, "Siguiente tarea"), "the task is solved in Spanish")
-        shot("es_after_task_menu.png")
-        click(find("Menú de tareas"))
-        click(find("Volver al menú principal", pyatspi.ROLE_PUSH_BUTTON, timeout=20))
+    click(program.find("Comenzar"))
+    program.find("Haz clic en tu nombre y después en \"Continuar\".", pyatspi.ROLE_LABEL)
+    click(program.find(STUDENT, pyatspi.ROLE_LIST_ITEM))
+    click(program.button("Continuar"))
+    program.find("Estudiante:", pyatspi.ROLE_LABEL)
+    click(program.find(entry, pyatspi.ROLE_LIST_ITEM))
+    press("space")
+    shot("es_task_selection.png")
+    capture_path = session.work / "heard_start.raw"
+    capture = session.pulse.capture(capture_path)
+    click(program.button("Continuar"))
+    program.find(descriptions[0], timeout=60)
+    check(bool(shown_with(program, "Enviar una carta")), "the board's header is the Spanish title")
+    status = shown_with(program, "Sesión de: ")
+    check(bool(status) and "Controles: se elige tocando la pantalla o con un clic del mouse" in status[0],
+          "the status line is Spanish (%s)" % (status[0] if status else "none"))
+    shot("es_board.png")
+    # The introduction and the access method are said before a click is taken.
+    heard_prompts(capture_path)
+    capture.terminate()
+    capture.wait(timeout=5)
+    check(solve(session, program, descriptions, "Siguiente tarea", "Casilla %d"), "the task is solved in Spanish")
+    shot("es_after_task_menu.png")
+    click(program.find("Menú de tareas"))
+    click(program.button("Volver al menú principal"))
 
-        click(find("Ver datos / Eliminar / Agregar estudiante"))
-        click(find(STUDENT, pyatspi.ROLE_LIST_ITEM))
-        click(find("Informe sencillo", pyatspi.ROLE_PUSH_BUTTON))
-        check(find(STUDENT + ".sta", timeout=10) is not None, "the report opens in the viewer")
-        shot("es_report_viewer.png")
-        press("Escape")
-        click(find("Menú principal", pyatspi.ROLE_PUSH_BUTTON))
-        click(find("Salir"))
-        program.wait(timeout=15)
-        check(program.returncode == 0, "Salir ends the program")
-        return entry, descriptions
-    finally:
-        output = fd.stop_program(program)
-        if output.strip():
-            log("program output:\n" + output)
+    click(program.find("Ver datos / Eliminar / Agregar estudiante"))
+    click(program.find(STUDENT, pyatspi.ROLE_LIST_ITEM))
+    click(program.button("Informe sencillo"))
+    program.find(STUDENT + ".sta")
+    shot("es_report_viewer.png")
+    press("Escape")
+    click(program.button("Menú principal"))
+    click(program.find("Salir"))
+    check(program.wait_exit() == 0, "Salir ends the program")
+    return entry, descriptions
 
 
-def english_run(home, folder, entry, descriptions):
-    program = start(home, folder, {"LANG": "es_ES.UTF-8"}, "--language", "en")
-    try:
-        check(bool(find("Start", timeout=30)), "--language en shows the English main menu")
-        check(message("OK", 2) is None and message("Aceptar", 1) is None, "the Spanish folder opens without a message")
-        shot("en_main_menu.png")
-        click(find("Start"))
-        click(find(STUDENT, pyatspi.ROLE_LIST_ITEM))
-        click(find("Continue", pyatspi.ROLE_PUSH_BUTTON))
-        find("Logged on as Student:", pyatspi.ROLE_LABEL)
-        english_entry = entry.replace(" pasos", " Steps")
-        click(find(english_entry, pyatspi.ROLE_LIST_ITEM, timeout=10))
-        press("space")
-        click(find("Continue", pyatspi.ROLE_PUSH_BUTTON))
-        check(solve(descriptions, "Next Task"), "the Spanish task is solved in the English program")
-        shot("en_after_task_menu.png")
-        click(find("Task Selection Menu"))
-        click(find("Back to Main Menu", pyatspi.ROLE_PUSH_BUTTON, timeout=20))
-        check(message("OK", 1) is None, "no results problem is told")
-        click(find("Quit"))
-        program.wait(timeout=15)
-    finally:
-        output = fd.stop_program(program)
-        if output.strip():
-            log("program output:\n" + output)
+def english_run(session, home, folder, entry, descriptions):
+    program = session.start("--app-folder", folder, "--language", "en", home=home, language="es_ES.UTF-8")
+    program.main_menu()
+    check(message(program, "OK", 2) is None and message(program, "Aceptar", 1) is None,
+          "--language en shows the English main menu; the Spanish folder opens without a message")
+    shot("en_main_menu.png")
+    e2e.log_on_and_start(program, STUDENT, entry.replace(" pasos", " Steps"))
+    check(solve(session, program, descriptions, "Next Task", "Box %d"), "the Spanish task is solved in the English program")
+    shot("en_after_task_menu.png")
+    click(program.find("Task Selection Menu"))
+    e2e.back_to_main_menu(program)
+    program.no_message("no results problem is told")
+    check(program.quit() == 0, "Quit ends the program with 0")
 
 
 def results(folder):
@@ -284,42 +219,22 @@ def results(folder):
         first = report[records[0]:records[1]]
         second = report[records[1]:records[1] + len(first)]
         # The texts around the values: numbers and the time taken left out.
-        fixed = lambda lines: [re.sub(r"\d+", "#", l) for l in lines[2:]]  # noqa: E731
+        fixed = lambda lines: [re.sub(r"\d+", "#", line) for line in lines[2:]]  # noqa: E731
         check(fixed(first) == fixed(second), "both records have the same fixed texts")
         check("The student finished sequencing this task" in first and "Task: Enviar una carta" in first,
               "the report's fixed texts stay English with the Spanish title")
     sheet = read_lines(folder / (STUDENT + ".csv"))
     check(sheet[2].startswith('"Task Time","Task Title","Task Status"'), "the spreadsheet's titles stay English")
-    rows = [l for l in sheet[4:] if l.strip()]
+    rows = [line for line in sheet[4:] if line.strip()]
     check(len(rows) == 2 and all('"Enviar una carta"' in r for r in rows), "the spreadsheet holds both runs")
 
 
-def main():
-    for program in ("pulseaudio", "pactl", "parec"):
-        if shutil.which(program) is None:
-            log("SKIP  %s is not installed (Debian packages pulseaudio, pulseaudio-utils)" % program)
-            return 77
-    work = pathlib.Path(tempfile.mkdtemp(prefix="stepwick-es-e2e-"))
-    home, folder, sound = work / "home", work / "aula", work / "pulse"
-    home.mkdir()
-    sound.mkdir()
-    pulse = OwnPulseAudio(sound)
-    os.environ["PULSE_SERVER"] = "unix:%s" % pulse.socket
-    xvfb = fd.start_display()
-    try:
-        entry, descriptions = spanish_run(home, folder, pulse, work)
-        english_run(home, folder, entry, descriptions)
-        results(folder)
-    finally:
-        xvfb.terminate()
-        xvfb.wait()
-        pulse.stop()
-        if fd.ARGS.keep:
-            log("kept " + str(work))
-        else:
-            shutil.rmtree(work, ignore_errors=True)
-    return fd.summary()
+def scenario(session):
+    home, folder = session.work / "home", session.work / "aula"
+    entry, descriptions = spanish_run(session, home, folder)
+    english_run(session, home, folder, entry, descriptions)
+    results(folder)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(e2e.run(scenario, needs_sound=True))
