@@ -16,8 +16,8 @@ namespace activity {
 class StepRecorder {
 public:
     // A new task on the board; rows of the task before that are dropped.
-    void beginTask(const QString& taskId, const QString& title, int steps, int accessMethod,
-                   const QDateTime& now, double monotonicSeconds);
+    void beginTask(const QString& taskId, const QString& title, int steps, int accessMethod, const QDateTime& now,
+                   double monotonicSeconds);
     // A picture the computer placed in its box before the student began.
     void jumpStarted(int step);
     // The picture of step went into the box for boxStep.

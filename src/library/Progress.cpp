@@ -137,7 +137,7 @@ std::vector<Session> sessionsFromSteps(const std::vector<StepRow>& rows) {
     struct Working {
         Session session;
         std::set<int> placedRight;
-        std::map<int, bool> firstTryRight;  // per box the student placed a picture in
+        std::map<int, bool> firstTryRight;   // per box the student placed a picture in
         std::map<int, int> strongestPrompt;  // per box
     };
     std::map<std::pair<QString, QDateTime>, Working> byStart;

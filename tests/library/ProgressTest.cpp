@@ -172,8 +172,8 @@ TEST(Sessions, APromptCountsForTheBoxToBeFilledNotForThePictureThatWentThere) {
     ASSERT_EQ(sessions.size(), 1u);
     EXPECT_EQ(sessions[0].stepsScored, 3);
     EXPECT_EQ(sessions[0].stepsIndependent, 2);  // boxes 1 and 3
-    const StudentProgress progress = gatherProgress({row(1, 1), row(3, 2, PromptLevel::Gesture), row(2, 2), row(3, 3)},
-                                                    {}, {});
+    const StudentProgress progress =
+        gatherProgress({row(1, 1), row(3, 2, PromptLevel::Gesture), row(2, 2), row(3, 3)}, {}, {});
     ASSERT_EQ(progress.tasks.size(), 1u);
     const std::vector<StepStats>& stats = progress.tasks[0].stepStats;
     EXPECT_EQ(stats[1].prompts[static_cast<std::size_t>(PromptLevel::Gesture)], 1);  // step 2's box
