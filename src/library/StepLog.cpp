@@ -48,56 +48,63 @@ struct CsvRecord {
 };
 
 // Splits CSV text into records: fields separated by commas, a field in double quotes may hold
-// commas, doubled quotes and line ends. Empty lines are left out.
-std::vector<CsvRecord> splitCsv(const QString& text) {
+// commas, doubled quotes and line ends. Empty lines are left out. A plain field is taken whole (a
+// log holds a hundred thousand of them); a quoted one character by character.
+std::vector<CsvRecord> splitCsv(QStringView text) {
     std::vector<CsvRecord> records;
-    CsvRecord current{1, {}};
-    QString field;
-    bool quoted = false;
-    bool fieldStarted = false;
+    const qsizetype size = text.size();
+    qsizetype pos = 0;
     int line = 1;
-    const auto endRecord = [&] {
-        if (fieldStarted || !current.fields.isEmpty() || !field.isEmpty()) {
-            current.fields.append(field);
-            records.push_back(current);
-        }
-        field.clear();
-        fieldStarted = false;
-        current = {line, {}};
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (quoted) {
-            if (c == u'"') {
-                if (i + 1 < text.size() && text[i + 1] == u'"') {
-                    field += u'"';
-                    ++i;
-                } else {
-                    quoted = false;
-                }
-            } else {
-                if (c == u'\n') ++line;
-                field += c;
-            }
+    while (pos < size) {
+        const QChar first = text[pos];
+        if (first == u'\r' || first == u'\n') {  // an empty line
+            if (first == u'\r' && pos + 1 < size && text[pos + 1] == u'\n') ++pos;
+            ++pos;
+            ++line;
             continue;
         }
-        if (c == u'"' && field.isEmpty()) {
-            quoted = true;
-            fieldStarted = true;
-        } else if (c == u',') {
-            current.fields.append(field);
-            field.clear();
-            fieldStarted = true;
-        } else if (c == u'\r' || c == u'\n') {
-            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-            ++line;
-            endRecord();
-        } else {
-            field += c;
-            fieldStarted = true;
+        CsvRecord record{line, {}};
+        record.fields.reserve(12);
+        bool recordEnded = false;
+        while (!recordEnded) {
+            QString field;
+            if (pos < size && text[pos] == u'"') {
+                ++pos;
+                while (pos < size) {
+                    const QChar c = text[pos];
+                    if (c == u'"') {
+                        if (pos + 1 < size && text[pos + 1] == u'"') {
+                            field += u'"';
+                            pos += 2;
+                            continue;
+                        }
+                        ++pos;
+                        break;
+                    }
+                    if (c == u'\n') ++line;
+                    field += c;
+                    ++pos;
+                }
+            }
+            // The plain part (all of a plain field; what may follow a closing quote).
+            qsizetype end = pos;
+            while (end < size && text[end] != u',' && text[end] != u'\r' && text[end] != u'\n') ++end;
+            field += text.sliced(pos, end - pos);
+            record.fields.append(std::move(field));
+            pos = end;
+            if (pos < size && text[pos] == u',') {
+                ++pos;
+                continue;
+            }
+            recordEnded = true;
+            if (pos < size) {
+                if (text[pos] == u'\r' && pos + 1 < size && text[pos + 1] == u'\n') ++pos;
+                ++pos;
+                ++line;
+            }
         }
+        records.push_back(std::move(record));
     }
-    endRecord();
     return records;
 }
 

@@ -211,7 +211,10 @@ void FormProgress::fillTasks() {
         return;
     }
     const int row = previous >= 0 && previous < ListProgressTasks->count() ? previous : 0;
+    // The task is shown once, here, not also by the list's signal.
+    ListProgressTasks->blockSignals(true);
     ListProgressTasks->setCurrentRow(row);
+    ListProgressTasks->blockSignals(false);
     showTask(&progress_.tasks[static_cast<std::size_t>(row)]);
 }
 
