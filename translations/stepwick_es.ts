@@ -2,6 +2,175 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>AccessProfileFile</name>
+    <message>
+        <location filename="../src/library/AccessProfileFile.cpp" line="+80"/>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&quot;%1&quot; cannot be used as the name of an access profile.</source>
+        <translation>&quot;%1&quot; no puede usarse como nombre de un perfil de acceso.</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>the line holds a character that is not text</source>
+        <translation>la línea contiene un carácter que no es texto</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a section name must end with &quot;]&quot;</source>
+        <translation>el nombre de una sección debe terminar con &quot;]&quot;</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&quot;%1&quot; is not a setting (name=value)</source>
+        <translation>&quot;%1&quot; no es un ajuste (nombre=valor)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1: &quot;%2&quot; is not a whole number</source>
+        <translation>%1: &quot;%2&quot; no es un número entero</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: %2 is outside %3 to %4</source>
+        <translation>%1: %2 está fuera de %3 a %4</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1: &quot;%2&quot; is neither true nor false</source>
+        <translation>%1: &quot;%2&quot; no es ni true ni false</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1: &quot;%2&quot; is neither marquee nor a colour #rrggbb</source>
+        <translation>%1: &quot;%2&quot; no es ni marquee ni un color #rrggbb</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The switch timing of %1 could not be read (%2). The standard settings are used; the file is left as it is until the options are saved.</source>
+        <translation>No se pudo leer la temporización de pulsadores de %1 (%2). Se usan los ajustes estándar; el archivo se deja como está hasta que se guarden las opciones.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The switch timing of %1 was not saved: %1 is no longer in the data folder (the student was removed, perhaps at another computer).</source>
+        <translation>La temporización de pulsadores de %1 no se guardó: %1 ya no está en la carpeta de datos (se eliminó al estudiante, quizá en otra computadora).</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1 starts with the standard switch timing: %2</source>
+        <translation>%1 empieza con la temporización de pulsadores estándar: %2</translation>
+    </message>
+</context>
+<context>
+    <name>AccessSummary</name>
+    <message>
+        <location filename="../src/students/AccessSummary.cpp" line="+8"/>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Orange</source>
+        <translation>Naranja</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cyan</source>
+        <translation>Cian</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>the marquee</source>
+        <translation>la marquesina</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Switch Timing:   </source>
+        <translation>Temporización de pulsadores:   </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>as standard (every press counts at once)</source>
+        <translation>estándar (cada pulsación cuenta enseguida)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a press counts after %1 ms</source>
+        <translation>una pulsación cuenta tras %1 ms</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>presses within %1 ms of the last are ignored</source>
+        <translation>se ignoran las pulsaciones a menos de %1 ms de la anterior</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>acts on release</source>
+        <translation>actúa al soltar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 ms more on the first picture</source>
+        <translation>%1 ms más en la primera imagen</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>timed scanning stops after %n round(s)</source>
+        <translation>
+            <numerusform>el barrido automático se detiene tras %n vuelta</numerusform>
+            <numerusform>el barrido automático se detiene tras %n vueltas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>scanning waits for speech</source>
+        <translation>el barrido espera a la voz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>says each highlighted picture</source>
+        <translation>dice cada imagen resaltada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>highlight %1 pixels, %2</source>
+        <translation>resaltado de %1 píxeles, %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>quiet reward</source>
+        <translation>recompensa tranquila</translation>
+    </message>
+</context>
+<context>
     <name>AppFolder</name>
     <message>
         <location filename="../src/app/AppFolderResolution.cpp" line="+22"/>
@@ -410,7 +579,7 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
 <context>
     <name>FormMain</name>
     <message>
-        <location filename="../src/students/FormMain.cpp" line="+100"/>
+        <location filename="../src/students/FormMain.cpp" line="+101"/>
         <location line="+152"/>
         <source>Stepwick</source>
         <translation>Stepwick</translation>
@@ -588,7 +757,7 @@ Quit anyway and lose them?</source>
         <translation>Cálculo terminado</translation>
     </message>
     <message>
-        <location filename="../src/students/FormMainRoster.cpp" line="+105"/>
+        <location filename="../src/students/FormMainRoster.cpp" line="+112"/>
         <source>&apos;teacher&apos; is the default student, &apos;teacher&apos; cannot be deleted</source>
         <translation>&apos;teacher&apos; es el estudiante predeterminado; &apos;teacher&apos; no se puede eliminar</translation>
     </message>
@@ -1255,7 +1424,7 @@ Quit anyway and lose them?</source>
 <context>
     <name>FormOptions</name>
     <message>
-        <location filename="../src/students/FormOptions.cpp" line="+75"/>
+        <location filename="../src/students/FormOptions.cpp" line="+76"/>
         <source>Options</source>
         <translation>Opciones</translation>
     </message>
@@ -1310,6 +1479,12 @@ Quit anyway and lose them?</source>
         <translation>Inicio asistido</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location filename="../src/students/FormOptionsSwitchTiming.cpp" line="+17"/>
+        <source>Switch Timing</source>
+        <translation>Temporización de pulsadores</translation>
+    </message>
+    <message>
         <location line="+17"/>
         <source>Synthesized Speech can be used as a default if auditory narration wasn&apos;t recorded for a step in the sequence.</source>
         <translation>Se puede usar la voz sintetizada cuando no se grabó una narración para un paso de la secuencia.</translation>
@@ -1340,7 +1515,7 @@ Quit anyway and lose them?</source>
         <translation>Listo</translation>
     </message>
     <message>
-        <location line="+210"/>
+        <location line="+213"/>
         <source>Are you sure you want to exit without saving your changes?</source>
         <translation>¿Está seguro de que desea salir sin guardar los cambios?</translation>
     </message>
@@ -1582,7 +1757,7 @@ Quit anyway and lose them?</source>
         <translation>Calculando...  Espere, por favor</translation>
     </message>
     <message>
-        <location filename="../src/students/FormOptionsSummary.cpp" line="+55"/>
+        <location filename="../src/students/FormOptionsSummary.cpp" line="+63"/>
         <source>Back</source>
         <translation>Volver</translation>
     </message>
@@ -1781,11 +1956,16 @@ Quit anyway and lose them?</source>
         <source>On %1 Tasks, every box is checked.  This is not allowed</source>
         <translation>En las tareas de %1 pasos están marcadas todas las casillas.  Eso no está permitido</translation>
     </message>
+    <message>
+        <location filename="../src/students/FormOptionsSwitchTiming.cpp" line="+3"/>
+        <source>These settings help a student whose presses are very short, bounce, or are held down. They apply to the switches, the mouse button and the touch screen alike.</source>
+        <translation>Estos ajustes ayudan a un estudiante cuyas pulsaciones son muy cortas, rebotan o se mantienen. Valen por igual para los pulsadores, el botón del ratón y la pantalla táctil.</translation>
+    </message>
 </context>
 <context>
     <name>FormProgress</name>
     <message>
-        <location filename="../src/students/FormProgress.cpp" line="+62"/>
+        <location filename="../src/students/FormProgress.cpp" line="+65"/>
         <location line="+4"/>
         <source>Tasks</source>
         <translation>Tareas</translation>
@@ -1826,7 +2006,7 @@ Quit anyway and lose them?</source>
         <translation>Ayudas</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Mastered at</source>
         <translation>Dominada con</translation>
     </message>
@@ -1910,7 +2090,7 @@ Quit anyway and lose them?</source>
         <translation>Una parte de los datos del estudiante no se puede leer; se muestra el resto.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+40"/>
         <source>No task has been recorded for %1 yet.</source>
         <translation>Todavía no se ha registrado ninguna tarea de %1.</translation>
     </message>
@@ -1944,18 +2124,17 @@ Quit anyway and lose them?</source>
         <translation>%1 progreso %2 a %3</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+21"/>
+        <location line="+12"/>
         <source>Choose a task first.</source>
         <translation>Elija primero una tarea.</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="+19"/>
         <source>%1 task sheet</source>
         <translation>%1 hoja de la tarea</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+5"/>
         <source>%1 cards</source>
         <translation>%1 tarjetas</translation>
     </message>
@@ -2056,7 +2235,7 @@ Quit anyway and lose them?</source>
 <context>
     <name>FormTask</name>
     <message>
-        <location filename="../src/library/FormTask.cpp" line="+112"/>
+        <location filename="../src/library/FormTask.cpp" line="+132"/>
         <source>Tasks</source>
         <translation>Tareas</translation>
     </message>
@@ -2127,12 +2306,12 @@ Quit anyway and lose them?</source>
         <translation>Estos archivos de tareas no se pueden leer y no aparecen en la lista:</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-222"/>
         <source>mastered</source>
         <translation>dominada</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+297"/>
         <source>At most %1 tasks can be chosen for one activity.</source>
         <translation>Se pueden elegir como máximo %1 tareas para una actividad.</translation>
     </message>
@@ -2628,7 +2807,7 @@ Quit anyway and lose them?</source>
 <context>
     <name>PrintedSheets</name>
     <message>
-        <location filename="../src/library/PrintedSheets.cpp" line="+75"/>
+        <location filename="../src/library/PrintedSheets.cpp" line="+77"/>
         <source>%1 cannot be shown.</source>
         <translation>%1 no se puede mostrar.</translation>
     </message>
@@ -2694,7 +2873,7 @@ Quit anyway and lose them?</source>
 <context>
     <name>Progress</name>
     <message>
-        <location filename="../src/library/Progress.cpp" line="+83"/>
+        <location filename="../src/library/Progress.cpp" line="+84"/>
         <source>&apos;%1&apos; is not a date and time</source>
         <translation>&apos;%1&apos; no es una fecha y hora</translation>
     </message>
@@ -2714,7 +2893,7 @@ Quit anyway and lose them?</source>
         <translation>los pasos, los movimientos incorrectos o los pasos colocados de antemano no son números</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+94"/>
         <source>line %1: &apos;%2&apos; is not part of a record</source>
         <translation>línea %1: &apos;%2&apos; no forma parte de un registro</translation>
     </message>
@@ -2744,7 +2923,7 @@ Quit anyway and lose them?</source>
         <translation>Por debajo del criterio desde que se dominó el %1</translation>
     </message>
     <message>
-        <location line="+177"/>
+        <location line="+178"/>
         <source>%1% in %2 sessions in a row is not a criterion</source>
         <translation>%1% en %2 sesiones seguidas no es un criterio</translation>
     </message>
@@ -3217,7 +3396,7 @@ Quit anyway and lose them?</source>
 <context>
     <name>ResultsRecord</name>
     <message>
-        <location filename="../src/library/ResultsRecord.cpp" line="+77"/>
+        <location filename="../src/library/ResultsRecord.cpp" line="+78"/>
         <source>The backup copy could not be made (%1); the results themselves are not affected.</source>
         <translation>No se pudo hacer la copia de seguridad (%1); los resultados no se ven afectados.</translation>
     </message>
@@ -3326,7 +3505,7 @@ Quit anyway and lose them?</source>
 <context>
     <name>StepLog</name>
     <message>
-        <location filename="../src/library/StepLog.cpp" line="+106"/>
+        <location filename="../src/library/StepLog.cpp" line="+112"/>
         <source>line %1: %2</source>
         <translation>línea %1: %2</translation>
     </message>
@@ -3341,7 +3520,7 @@ Quit anyway and lose them?</source>
         <translation>el valor %1 &apos;%2&apos; no es ni yes ni no</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+28"/>
         <source>the %1 &apos;%2&apos; is not a date and time</source>
         <translation>el valor %1 &apos;%2&apos; no es una fecha y hora</translation>
     </message>
@@ -3371,7 +3550,7 @@ Quit anyway and lose them?</source>
         <translation>El registro de pasos de &quot;%1&quot; no se puede guardar: el nombre no sirve para un archivo.</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+109"/>
         <source>this is not the header of a step log</source>
         <translation>esta no es la cabecera de un registro de pasos</translation>
     </message>
@@ -3402,6 +3581,201 @@ Quit anyway and lose them?</source>
         <location line="+9"/>
         <source>A student by this name exists already, please enter a new name</source>
         <translation>Ya existe un estudiante con ese nombre; escriba otro nombre</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchTestPad</name>
+    <message>
+        <location filename="../src/students/SwitchTimingPanel.cpp" line="+44"/>
+        <source>Switch test: press the switch here</source>
+        <translation>Prueba de pulsador: pulse el pulsador aquí</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>The switch test is not running</source>
+        <translation>La prueba de pulsador no está en marcha</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Down</source>
+        <translation>Pulsado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Press the switch now</source>
+        <translation>Pulse el pulsador ahora</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchTimingControls</name>
+    <message>
+        <location line="+71"/>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Switch presses</source>
+        <translation>Pulsaciones</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Hold the switch this long before a press counts:</source>
+        <translation>Mantener el pulsador este tiempo antes de que cuente:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ignore a new press this soon after the last one:</source>
+        <translation>Ignorar una pulsación nueva tan pronto tras la anterior:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Act when the switch is let go, not when it is pressed</source>
+        <translation>Actuar al soltar el pulsador, no al pulsarlo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Scanning</source>
+        <translation>Barrido</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Extra time on the first picture of a round:</source>
+        <translation>Tiempo extra en la primera imagen de una vuelta:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Timed scanning stops after this many rounds without a choice:</source>
+        <translation>El barrido automático se detiene tras estas vueltas sin elección:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Timed scanning waits while a sentence is spoken</source>
+        <translation>El barrido automático espera mientras se dice una frase</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Say each picture&apos;s name as the highlight reaches it</source>
+        <translation>Decir el nombre de cada imagen cuando el resaltado llega a ella</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Highlight and reward</source>
+        <translation>Resaltado y recompensa</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Standard (%1 pixels)</source>
+        <translation>Estándar (%1 píxeles)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+75"/>
+        <source>%1 pixels</source>
+        <translation>%1 píxeles</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <source>Highlight frame:</source>
+        <translation>Marco del resaltado:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The marquee (standard)</source>
+        <translation>La marquesina (estándar)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Highlight colour:</source>
+        <translation>Color del resaltado:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Quiet reward: no song and no stars (still said and recorded)</source>
+        <translation>Recompensa tranquila: sin canción ni estrellas (se dice y se registra igual)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Switch test</source>
+        <translation>Prueba de pulsador</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start the test, then let the student press the switch a few times as if choosing a picture. Stop it after five presses or more.</source>
+        <translation>Inicie la prueba y deje que el estudiante pulse el pulsador varias veces como si eligiera una imagen. Deténgala tras cinco pulsaciones o más.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+114"/>
+        <location line="+1"/>
+        <source>Start Switch Test</source>
+        <translation>Iniciar prueba de pulsador</translation>
+    </message>
+    <message>
+        <location line="-101"/>
+        <source>Use Suggested Times</source>
+        <translation>Usar los tiempos sugeridos</translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <location line="+1"/>
+        <source>Stop Switch Test</source>
+        <translation>Detener prueba de pulsador</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>No press yet.</source>
+        <translation>Aún no hay pulsaciones.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Press lengths (ms): %1</source>
+        <translation>Duración de las pulsaciones (ms): %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gaps between presses (ms): %1</source>
+        <translation>Pausas entre pulsaciones (ms): %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Press the switch at least %1 times for a suggestion.</source>
+        <translation>Pulse el pulsador al menos %1 veces para obtener una sugerencia.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Suggested hold time: %1 ms.</source>
+        <translation>Tiempo de mantenimiento sugerido: %1 ms.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Suggested hold time: none (every press was long enough).</source>
+        <translation>Tiempo de mantenimiento sugerido: ninguno (todas las pulsaciones duraron lo suficiente).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Suggested repeat time: %1 ms.</source>
+        <translation>Tiempo de repetición sugerido: %1 ms.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Suggested repeat time: none (no press came too soon).</source>
+        <translation>Tiempo de repetición sugerido: ninguno (ninguna pulsación llegó demasiado pronto).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Presses of %1 ms or less would not count (%2 of them).</source>
+        <translation>Las pulsaciones de %1 ms o menos no contarían (%2).</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Presses too soon after the one before would not count (%1 of them).</source>
+        <translation>Las pulsaciones demasiado pronto tras la anterior no contarían (%1).</translation>
     </message>
 </context>
 <context>

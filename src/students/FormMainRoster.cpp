@@ -6,6 +6,7 @@
 #include "app/Globvars.h"
 #include "app/PendingStepsStore.h"
 #include "core/TextFormat.h"
+#include "library/AccessProfileFile.h"
 #include "library/DataFolderLocks.h"
 #include "library/OptionsFile.h"
 #include "library/StepLog.h"
@@ -71,12 +72,16 @@ void FormMain::ListLogon_Click(const QString& student) {
 void FormMain::CmdButAddLogon_Click() {
     const QString name = TextAddLogon->text();
     QString refused;
+    Status profileCopied;
     // Under the roster's lock, so that two computers cannot add the same name at once.
     const Status added = underRosterLock(AppFolder, [&]() -> Status {
         refused = checkNewStudentName(name, rosterOfFolder());
         if (!refused.isEmpty()) return {};
-        // The new student's file is a copy of the options in memory: those of the current student.
-        return saveStudentOptions(name);
+        // The new student's file is a copy of the options in memory: those of the current student,
+        // and so is the switch timing beside it.
+        if (Status s = saveStudentOptions(name); !s) return s;
+        profileCopied = copyAccessProfile(CurrentStudent, name);
+        return {};
     });
     if (!refused.isEmpty()) {
         tell(refused);
@@ -87,6 +92,7 @@ void FormMain::CmdButAddLogon_Click() {
         tell(added.error());
         return;
     }
+    if (!profileCopied) tell(profileCopied.error());
     CurrentStudent = name;
     if (const Status loaded = loadStudentOptions(CurrentStudent); !loaded) tell(loaded.error());
     fillLogonList();
@@ -127,7 +133,7 @@ void FormMain::CmdDeleteLogon_Click() {
         }
         if (Status s = platform::files().remove(folder.filePath(name + QStringLiteral(".lgn"))); !s)
             problems.append(s.error());
-        for (const char* ending : {".sta", ".csv"}) {
+        for (const char* ending : {".sta", ".csv", ".access", "_steps.csv", "_mastery.txt"}) {
             const QString path = folder.filePath(name + QString::fromLatin1(ending));
             if (!platform::files().exists(path)) continue;
             if (Status s = platform::files().remove(path); !s) problems.append(s.error());

@@ -56,6 +56,7 @@ FormOptions::FormOptions(QWidget* parent) : QWidget(parent) {
     buildVideoPanel();
     buildRewardPanel();
     buildJumpStartPanel();
+    buildSwitchTimingPanel();
     buildSummaryPanel();
 
     // Form_Load: the window covers the screen (prepareWindow); nothing is changed yet.
@@ -107,6 +108,7 @@ void FormOptions::buildMainPanel() {
         {&CmdVideo, "CmdVideo", QT_TRANSLATE_NOOP("FormOptions", "Video && Review Lesson Options")},
         {&CmdReward, "CmdReward", QT_TRANSLATE_NOOP("FormOptions", "Reward Screen Setting")},
         {&CmdHeadStart, "CmdHeadStart", QT_TRANSLATE_NOOP("FormOptions", "Jump Start Setting")},
+        {&CmdSwitchTiming, "CmdSwitchTiming", QT_TRANSLATE_NOOP("FormOptions", "Switch Timing")},
     };
     int at = 0;
     for (const auto& o : openers) {
@@ -117,7 +119,7 @@ void FormOptions::buildMainPanel() {
     }
     CmdSummary = namedButton(FrameAllOptions, "CmdSummary", optionsSummaryTitle(QStringLiteral("teacher")));
     CmdSummary->setMinimumHeight(48);
-    grid->addWidget(CmdSummary, 4, 0, 1, 2);
+    grid->addWidget(CmdSummary, (at + 1) / 2, 0, 1, 2);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     columns->addLayout(grid, 1);
@@ -231,6 +233,7 @@ Status FormOptions::showStudentOptions() {
     }
     shownSpeedText_ = QString::number(o.AnimationSpeed);
     TextSpeed->setText(shownSpeedText_);
+    showAccessProfile();
     return loaded;
 }
 
@@ -259,6 +262,7 @@ Status FormOptions::storeStudentOptions() {
         StudentOptions = before;
         return s;
     }
+    if (Status s = storeAccessProfile(); !s) return s;
     shownSpeedText_ = TextSpeed->text();
     return {};
 }
@@ -307,6 +311,7 @@ void FormOptions::ListLogonOptions_Click(const QString& student) {
         // The load changed nothing: the previous student's options, just stored, are still in
         // memory and (set from memory again) on the screen, and that student stays.
         CurrentStudent = previous;
+        showAccessProfile();
         tell(s.error());
         reselect();
         return;

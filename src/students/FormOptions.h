@@ -25,6 +25,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QSlider;
+class SwitchTimingControls;
 class WrapRadioButton;
 
 // The options window: a main panel with the student list and a button per topic, and nine
@@ -51,6 +52,7 @@ public:
     QPushButton* CmdVideo = nullptr;
     QPushButton* CmdReward = nullptr;
     QPushButton* CmdHeadStart = nullptr;
+    QPushButton* CmdSwitchTiming = nullptr;
     QPushButton* CmdSummary = nullptr;
     QPushButton* CmdDone = nullptr;
     QPushButton* CmdCancelChanges = nullptr;
@@ -76,6 +78,13 @@ public:
     QPushButton* CmdRewardDone = nullptr;
     QPushButton* CmdHeadStartDone = nullptr;
     QPushButton* CmdSummaryBack = nullptr;
+
+    // The student's switch timing (the access profile beside the option file), with the switch
+    // test: FormOptionsSwitchTiming.cpp.
+    QGroupBox* FrameSwitchTiming = nullptr;
+    SwitchTimingControls* SwitchTiming = nullptr;
+    QPushButton* CmdSwitchTimingDone = nullptr;
+    QLabel* LabelSummarySwitch = nullptr;
 
     // Option groups: entry i sets its field to i; entry 0 is never used.
     using OptionButtons = std::array<QAbstractButton*, 11>;
@@ -167,6 +176,14 @@ private:
     void buildRewardPanel();
     void buildJumpStartPanel();
     void buildSummaryPanel();
+    void buildSwitchTimingPanel();
+    // Where the switch timing's line of the summary goes (twips): under the thirteen others.
+    QRect switchSummaryRect() const;
+    // Loads CurrentStudent's access profile into the panel; a damaged file is said once per
+    // student and file content, and the panel shows the standard settings.
+    void showAccessProfile();
+    // Writes the panel's profile for CurrentStudent if the teacher changed it since it was shown.
+    Status storeAccessProfile();
     void buildSpeedGroup(QGroupBox* group);
 
     // A panel of the window with its caption, hidden; addDoneRow puts its Done (or Back) button
@@ -223,4 +240,6 @@ private:
     int displayStops_ = 0;        // how often the speed display was stopped
     bool fillingList_ = false;
     bool speedMessageShowing_ = false;
+    bool accessChanged_ = false;  // the teacher changed the switch timing since it was shown
+    QString accessProblemTold_;   // the last message about a profile file the teacher was shown
 };

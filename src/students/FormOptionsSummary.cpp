@@ -4,8 +4,10 @@
 
 #include "app/Globvars.h"
 #include "platform/Services.h"
+#include "students/AccessSummary.h"
 #include "students/OptionWidgets.h"
 #include "students/OptionsSummary.h"
+#include "students/SwitchTimingPanel.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -48,6 +50,12 @@ void FormOptions::buildSummaryPanel() {
         label->ensurePolished();
         LabelSummary[i] = label;
     }
+    // The switch timing, kept beside the option file, has a line of its own under the others.
+    LabelSummarySwitch = new QLabel(FrameSummary);
+    LabelSummarySwitch->setObjectName(QStringLiteral("LabelSummarySwitch"));
+    LabelSummarySwitch->setWordWrap(true);
+    LabelSummarySwitch->setTextFormat(Qt::PlainText);
+    LabelSummarySwitch->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const int lineHeightTwips =
         static_cast<int>(std::ceil((2 * LabelSummary[0]->fontMetrics().lineSpacing() + 2) * twipsPerPixelY_));
     summaryFirstLineTwips_ = QRect(kFirstLineLeftTwips, kFirstLineTopTwips, lineWidthTwips, lineHeightTwips);
@@ -55,8 +63,7 @@ void FormOptions::buildSummaryPanel() {
     CmdSummaryBack = namedButton(FrameSummary, "CmdSummaryBack", tr("Back"));
     CmdSummaryBack->setFixedSize(150, 44);
     // Laid out once here so the panel has its size before it is first opened.
-    const QList<QRect> rects = summaryLabelRects(summaryFirstLineTwips_);
-    const QRect last = rects.back();
+    const QRect last = switchSummaryRect();
     const int bottom = pixelsY(last.top() + last.height());
     const int width = pixelsX(kFirstLineLeftTwips * 2 + lineWidthTwips);
     CmdSummaryBack->move(width - CmdSummaryBack->width() - pixelsX(kFirstLineLeftTwips), bottom + 12);
@@ -77,6 +84,12 @@ void FormOptions::CmdSummary_Click() {
         LabelSummary[i]->setText(lines[i]);
         LabelSummary[i]->setAccessibleName(lines[i]);
     }
+    const QRect r = switchSummaryRect();
+    const QString line = accessSummaryLine(SwitchTiming->profile());
+    LabelSummarySwitch->setGeometry(toPixelsX(r.left()), toPixelsY(r.top()), toPixelsX(r.width()),
+                                    toPixelsY(r.height()));
+    LabelSummarySwitch->setText(line);
+    LabelSummarySwitch->setAccessibleName(line);
     FrameSummary->show();
     CmdSummaryBack->setFocus(Qt::OtherFocusReason);
 }
@@ -85,4 +98,9 @@ void FormOptions::CmdSummaryBack_Click() {
     FrameSummary->hide();
     showMainPanel();
     CmdSummary->setFocus(Qt::OtherFocusReason);
+}
+
+QRect FormOptions::switchSummaryRect() const {
+    const QRect last = summaryLabelRects(summaryFirstLineTwips_).back();
+    return last.translated(0, last.height() + kSummaryLabelGap);
 }

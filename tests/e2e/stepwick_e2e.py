@@ -254,6 +254,7 @@ class Program:
         self.output = ""
 
     def application(self):
+        """The program's node on the accessibility bus (found by its process id), or None."""
         desktop = pyatspi.Registry.getDesktop(0)
         for i in range(desktop.childCount):
             try:
@@ -263,6 +264,18 @@ class Program:
             except Exception:
                 continue
         return None
+
+    def bus_listing(self):
+        """The applications on the accessibility bus with their process ids, for a message."""
+        desktop = pyatspi.Registry.getDesktop(0)
+        listed = []
+        for i in range(desktop.childCount):
+            try:
+                app = desktop.getChildAtIndex(i)
+                listed.append("%s (pid %s)" % (app.name, app.get_process_id()))
+            except Exception as error:
+                listed.append("? (%s)" % error)
+        return ", ".join(listed) or "nothing"
 
     def nodes(self, name=None, role=None, description=None, prefix=False):
         """Every showing node with that name (or one starting with it), role and description."""
@@ -294,6 +307,10 @@ class Program:
                 return nodes[0]
             self.must_run()
             if time.monotonic() > deadline:
+                if self.application() is None:
+                    raise Failure("%s did not show within %g s: the program (pid %d) is not on the accessibility "
+                                  "bus, which lists %s" % (described(name, role), timeout, self.process.pid,
+                                                           self.bus_listing()))
                 raise Failure("%s did not show within %g s; showing: %s" %
                               (described(name, role), timeout, self.showing_names()))
             time.sleep(0.1)
@@ -658,9 +675,18 @@ class Session:
                     "LANG": language})
         if self.pulse is not None:
             env["PULSE_SERVER"] = "unix:%s" % self.pulse.socket
-        program = Program(self.command() + [str(a) for a in arguments], env)
-        self.programs.append(program)
-        return program
+        for attempt in (1, 2):
+            program = Program(self.command() + [str(a) for a in arguments], env)
+            self.programs.append(program)
+            # Now and then (about one start in twenty here) a program started under load never
+            # appears on the accessibility bus; nothing can be found in it then. That is the
+            # session's fault, not the program's: it is started once more.
+            if within(lambda: program.application() is not None or program.process.poll() is not None, 30.0):
+                return program
+            log("      the program (pid %d) is not on the accessibility bus after 30 s (the bus lists %s)%s" %
+                (program.process.pid, program.bus_listing(), "; starting it again" if attempt == 1 else ""))
+            program.stop()
+        raise Failure("the program did not appear on the accessibility bus in two starts")
 
     def close(self, failed):
         for program in self.programs:

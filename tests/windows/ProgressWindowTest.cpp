@@ -3,6 +3,7 @@
 
 #include "FrontDoorWorld.h"
 
+#include "app/PendingStepsStore.h"
 #include "library/PrintedSheets.h"
 #include "library/Progress.h"
 #include "library/StepLog.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
@@ -212,6 +214,22 @@ TEST_F(ProgressWindow, MasteredTasksAreMarkedAfterTheirEntryInTheTaskList) {
     w->CheckFilter[3]->click();
     w->CheckFilter[3]->click();
     EXPECT_TRUE(entries(w->ListTasks)[0].endsWith(QStringLiteral("mastered")));
+}
+
+TEST_F(ProgressWindow, RemovingTheStudentRemovesTheStepLogTheCriterionAndTheRowsWaiting) {
+    writeTwoTasks();
+    p.writeFile(QStringLiteral("Ann_mastery.txt"), " 90 \r\n 2 \r\n");
+    p.writeFile(QStringLiteral("Annie_steps.csv"), "another student's\r\n");
+    PendingSteps().set(QStringLiteral("Ann"), "a row\r\n");
+    FormMain* w = world.start();
+    w->PicButStudent->click();
+    w->ListLogon2->setCurrentItem(w->ListLogon2->findItems(QStringLiteral("Ann"), Qt::MatchExactly).first());
+    w->CmdDeleteLogon->click();
+    for (const char* gone : {"Ann.lgn", "Ann_steps.csv", "Ann_mastery.txt"}) {
+        EXPECT_FALSE(QFileInfo::exists(p.path(QString::fromLatin1(gone)))) << gone;
+    }
+    EXPECT_TRUE(QFileInfo::exists(p.path(QStringLiteral("Annie_steps.csv"))));
+    EXPECT_FALSE(PendingSteps().has(QStringLiteral("Ann")));
 }
 
 TEST_F(ProgressWindow, TheReportViewerShowsAnOlderReportsAccents) {
