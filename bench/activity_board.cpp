@@ -1,7 +1,8 @@
 // The activity window with the real widgets.
 //  - loading and laying out a 10-step task whose pictures are 4000 x 3000 photographs (JPEG):
-//    the first time (every picture decoded) and again (the same task chosen again); target for
-//    the first: 150 ms;
+//    the first time (every picture decoded), again (the same task chosen again: the pictures in
+//    memory) and after a restart (the copies in the user's cache folder); targets 150 ms for the
+//    first, 50 ms for the others;
 //  - the processor while a run waits for the student (the real event pump, 5 s): target under
 //    2% of a core.
 
@@ -14,9 +15,11 @@
 #include <QRandomGenerator>
 #include <QTimer>
 
+#include "BenchmarkMain.h"
 #include "CpuTime.h"
 #include "TestPlatform.h"
 #include "activity/FormAnimation.h"
+#include "activity/PictureDiskCache.h"
 #include "app/Globvars.h"
 #include "library/DefaultOptions.h"
 #include "library/PictureFile.h"
@@ -86,14 +89,19 @@ void BM_LoadAndLayOutTenLargePhotographs(benchmark::State& state) {
     useDefaultOptions();
     const QString task = writeTask(p, 10, QSize(4000, 3000), static_cast<int>(state.range(1)));
     state.counters["file_MB"] = QFileInfo(p.path(QStringLiteral("photo_1.jpg"))).size() / 1e6;
-    const bool again = state.range(0) == 1;
+    const auto mode = state.range(0);  // 0 first, 1 again, 2 after a restart
     FormAnimation w;
     w.setStartsOnShow(false);
     w.loadTask(task);
     w.resetBoard();
     w.layOutBoard();
     for (auto _ : state) {
-        if (!again) w.forgetDecodedPictures();
+        if (mode != 1) w.forgetDecodedPictures();
+        if (mode == 0) {
+            state.PauseTiming();
+            QDir(PictureDiskCache::defaultFolder()).removeRecursively();
+            state.ResumeTiming();
+        }
         w.loadTask(task);
         w.resetBoard();
         w.layOutBoard();
@@ -102,8 +110,8 @@ void BM_LoadAndLayOutTenLargePhotographs(benchmark::State& state) {
     if (!p.messages.texts.isEmpty()) state.SkipWithError(p.messages.texts.first().toStdString().c_str());
 }
 BENCHMARK(BM_LoadAndLayOutTenLargePhotographs)
-    ->ArgsProduct({{0, 1}, {12, 48}})
-    ->ArgNames({"again", "grain"})
+    ->ArgsProduct({{0, 1, 2}, {12, 48}})
+    ->ArgNames({"first0_again1_restart2", "grain"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
@@ -145,12 +153,4 @@ BENCHMARK(BM_WaitingForTheStudentCpu)->Iterations(1)->Unit(benchmark::kSecond)->
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runBenchmarks(argc, argv); }

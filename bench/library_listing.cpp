@@ -1,11 +1,15 @@
-// Listing a library of 1000 tasks and 1000 pictures the way the task list and the picture list
+// Listing a library of 4000 tasks and 8000 pictures the way the task list and the picture list
 // read them: every "*.tsk" file's count, title, category and video, every "*.stp" file's category
-// and description. Target: at most 200 ms for both lists together.
+// and description. The files one by one, then the lists of one visit of the workshop (the task
+// list and the picture lists twice, as a save fills them again): the first lists of a visit read
+// the library, the later ones reuse it.
 
 #include "library/FileIds.h"
 #include "library/LibraryChecks.h"
+#include "library/LibraryListing.h"
 #include "library/PictureFile.h"
 #include "library/TaskFile.h"
+#include "library/TaskListTexts.h"
 
 #include "TestPlatform.h"
 
@@ -17,8 +21,8 @@
 
 namespace {
 
-constexpr int kTasks = 1000;
-constexpr int kPictures = 1000;
+constexpr int kTasks = 4000;
+constexpr int kPictures = 8000;
 
 // One library for the whole run, in a temporary AppFolder.
 TestPlatform& library() {
@@ -73,6 +77,20 @@ void BM_ListTasksAndPictures(benchmark::State& state) {
     state.counters["files"] = kTasks + kPictures;
 }
 BENCHMARK(BM_ListTasksAndPictures)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_ListsOfOneVisit(benchmark::State& state) {
+    library();
+    const bool again = state.range(0) == 1;
+    beginLibraryVisit();
+    for (auto _ : state) {
+        if (!again) beginLibraryVisit();
+        const Listing tasks = listLibraryTasks();
+        const Listing pictures = listLibraryPictures();
+        if (tasks.entries.size() != kTasks || pictures.entries.size() != kPictures)
+            state.SkipWithError("not every file was listed");
+    }
+}
+BENCHMARK(BM_ListsOfOneVisit)->ArgName("again")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

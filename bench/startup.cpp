@@ -1,8 +1,8 @@
 // Start-up to the main menu, drawn, with 200 students and 1000 tasks in the data folder: the
-// main window is made (reading the edition), shown, and its activation runs (the roster filled,
-// the teacher's options loaded, the activity and options windows made, the logo and the seven
-// buttons loaded); then the window is drawn. Without the gong (already played in this run) and
-// without the first-run calibration (the teacher is calibrated). Target: at most 500 ms.
+// main window is made (reading the edition), shown, and its activation runs (the teacher's
+// options loaded, the logo and the seven buttons loaded, the roster filled once the menu is
+// drawn; the activity and options windows are no longer made here); then the window is drawn. Without the gong (already
+// played in this run) and without the first-run calibration (the teacher is calibrated). Target: at most 500 ms.
 
 #include "activity/FormAnimation.h"
 #include "app/Forms.h"

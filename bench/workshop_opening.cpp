@@ -1,7 +1,11 @@
-// Opening the task workshop on a library of 1000 tasks and 1000 pictures: the window is made,
-// shown, and its activation fills the task list and both picture lists. Target: at most 300 ms.
+// Opening the task workshop and the task selection window on a library of 4000 tasks and 8000
+// pictures: the window is made, shown, its activation fills its lists (the workshop: the task list
+// and both picture lists, from one reading of the library), and it is drawn. Target: at most
+// 100 ms each.
 
+#include "app/Globvars.h"
 #include "library/FileIds.h"
+#include "library/FormTask.h"
 #include "library/PictureFile.h"
 #include "library/TaskFile.h"
 #include "maintenance/FormMaint.h"
@@ -13,14 +17,15 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QListWidget>
 
 #include <memory>
 
 namespace {
 
-constexpr int kTasks = 1000;
-constexpr int kPictures = 1000;
+constexpr int kTasks = 4000;
+constexpr int kPictures = 8000;
 
 QString pictureId(int i) { return QString::number(111111111 + i * 7919); }
 
@@ -64,6 +69,8 @@ void BM_OpenTheWorkshop(benchmark::State& state) {
         while (window->ListTasks->count() < kTasks) QApplication::processEvents();
         if (window->ListPics->count() != kPictures || window->ListPicStep->count() != kPictures)
             state.SkipWithError("a picture list was not filled");
+        const QImage drawn = window->grab().toImage();
+        benchmark::DoNotOptimize(drawn.constBits());
         state.PauseTiming();
         delete window;
         state.ResumeTiming();
@@ -71,6 +78,24 @@ void BM_OpenTheWorkshop(benchmark::State& state) {
     state.counters["files"] = kTasks + kPictures;
 }
 BENCHMARK(BM_OpenTheWorkshop)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_OpenTheTaskList(benchmark::State& state) {
+    library();
+    StudentOptions.StepFilter.fill(1);
+    CurrentStudent = QStringLiteral("teacher");
+    for (auto _ : state) {
+        auto* window = new FormTask;
+        window->show();
+        while (window->ListTasks->count() < kTasks) QApplication::processEvents();
+        const QImage drawn = window->grab().toImage();
+        benchmark::DoNotOptimize(drawn.constBits());
+        state.PauseTiming();
+        delete window;
+        state.ResumeTiming();
+    }
+    state.counters["tasks"] = kTasks;
+}
+BENCHMARK(BM_OpenTheTaskList)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace
 

@@ -1,16 +1,16 @@
 #include "activity/PictureCache.h"
 
-#include <QDateTime>
-#include <QFileInfo>
+#include "core/Parallel.h"
+
 #include <QImageReader>
 #include <algorithm>
-#include <atomic>
-#include <thread>
 
 namespace {
 
 // Decoded pictures kept: about forty large photographs' worth at their eighth.
 constexpr qint64 kMaxBytes = 32 * 1024 * 1024;
+// Copies kept on disk: some three hundred photographs' eighths.
+constexpr qint64 kMaxDiskBytes = 256 * 1024 * 1024;
 
 QSize fractionFor(QSize full, QSize shown) {
     for (const int denominator : {8, 4, 2}) {
@@ -21,26 +21,44 @@ QSize fractionFor(QSize full, QSize shown) {
     return full;
 }
 
-}  // namespace
-
-QString PictureCache::stampOf(const QString& path) {
-    const QFileInfo info(path);
-    return QString::number(info.size()) + u'|' + QString::number(info.lastModified().toMSecsSinceEpoch());
+// A copy on disk pays where decoding the file costs much more than reading the copy: the
+// picture was decoded at a half or less of its size.
+bool worthACopy(QSize full, QSize decoded) {
+    return full.isValid() && qint64(decoded.width()) * decoded.height() * 4 <= qint64(full.width()) * full.height();
 }
 
-PictureCache::Entry PictureCache::decode(const QString& path, const QString& stamp, QSize size) {
+}  // namespace
+
+PictureCache::PictureCache() : PictureCache(PictureDiskCache::defaultFolder()) {}
+
+PictureCache::PictureCache(const QString& diskFolder) : disk_(diskFolder) {}
+
+PictureCache::Entry PictureCache::decode(const PictureDiskCache& disk, const QString& path, const Stamp& stamp,
+                                         QSize size) {
     Entry entry;
     entry.stamp = stamp;
+    const bool sized = size.isValid() && !size.isEmpty();
+    if (sized) {
+        entry.decoded = disk.find(path, stamp, size);
+        if (!entry.decoded.isNull()) {
+            entry.fromDisk = true;
+            return entry;
+        }
+    }
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     const QSize full = reader.size();
-    if (full.isValid() && size.isValid() && !size.isEmpty()) reader.setScaledSize(fractionFor(full, size));
+    if (full.isValid() && sized) reader.setScaledSize(fractionFor(full, size));
     entry.decoded = reader.read();
-    if (entry.decoded.isNull()) entry.error = reader.errorString();
+    if (entry.decoded.isNull()) {
+        entry.error = reader.errorString();
+    } else if (sized && worthACopy(full, entry.decoded.size())) {
+        entry.keptOnDisk = disk.keep(path, stamp, entry.decoded);
+    }
     return entry;
 }
 
-bool PictureCache::covers(const QString& path, const QString& stamp, QSize size) const {
+bool PictureCache::covers(const QString& path, const Stamp& stamp, QSize size) const {
     const auto found = entries_.constFind(path);
     if (found == entries_.constEnd() || found->stamp != stamp) return false;
     // A picture that could not be read stays unreadable until the file changes.
@@ -49,6 +67,12 @@ bool PictureCache::covers(const QString& path, const QString& stamp, QSize size)
 }
 
 void PictureCache::keep(const QString& path, Entry entry) {
+    ++(entry.fromDisk ? counts_.fromDisk : counts_.decoded);
+    if (entry.keptOnDisk && !diskTrimmed_) {
+        // Once a run, after its first new copy: the folder does not grow without end.
+        diskTrimmed_ = true;
+        disk_.trim(kMaxDiskBytes);
+    }
     if (const auto old = entries_.constFind(path); old != entries_.constEnd()) bytes_ -= old->decoded.sizeInBytes();
     bytes_ += entry.decoded.sizeInBytes();
     if (bytes_ > kMaxBytes) {
@@ -59,8 +83,8 @@ void PictureCache::keep(const QString& path, Entry entry) {
 }
 
 QImage PictureCache::at(const QString& path, QSize size, QString* error) {
-    const QString stamp = stampOf(path);
-    if (!covers(path, stamp, size)) keep(path, decode(path, stamp, size));
+    const Stamp stamp = PictureDiskCache::stampOf(path);
+    if (!covers(path, stamp, size)) keep(path, decode(disk_, path, stamp, size));
     const Entry& entry = entries_[path];
     if (entry.decoded.isNull()) {
         if (error != nullptr) *error = entry.error;
@@ -73,28 +97,19 @@ QImage PictureCache::at(const QString& path, QSize size, QString* error) {
 void PictureCache::prefetch(const std::vector<std::pair<QString, QSize>>& pictures) {
     struct Job {
         QString path;
-        QString stamp;
+        Stamp stamp;
         QSize size;
         Entry result;
     };
     std::vector<Job> jobs;
     for (const auto& [path, size] : pictures) {
-        const QString stamp = stampOf(path);
+        const Stamp stamp = PictureDiskCache::stampOf(path);
         const bool queued = std::any_of(jobs.begin(), jobs.end(), [&path](const Job& j) { return j.path == path; });
         if (!queued && !covers(path, stamp, size)) jobs.push_back({path, stamp, size, {}});
     }
-    if (jobs.empty()) return;
-    const int workers =
-        std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, static_cast<int>(jobs.size()));
-    std::atomic<std::size_t> next{0};
-    const auto work = [&jobs, &next] {
-        for (std::size_t i = next++; i < jobs.size(); i = next++)
-            jobs[i].result = decode(jobs[i].path, jobs[i].stamp, jobs[i].size);
-    };
-    std::vector<std::thread> threads;
-    for (int t = 1; t < workers; ++t) threads.emplace_back(work);
-    work();
-    for (std::thread& t : threads) t.join();
+    forEachIndexInParallel(jobs.size(), [this, &jobs](std::size_t i) {
+        jobs[i].result = decode(disk_, jobs[i].path, jobs[i].stamp, jobs[i].size);
+    });
     for (Job& job : jobs) keep(job.path, std::move(job.result));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "activity/PictureDiskCache.h"
+
 #include <QHash>
 #include <QImage>
 #include <QSize>
@@ -13,8 +15,18 @@
 // decodes such a fraction several times faster. Any size up to that is then scaled from the
 // decoded picture, so the same task laid out again (or with a pixel more or less) needs no
 // decoding. A file changed on disk is decoded afresh.
+//
+// A picture decoded at a half or less of its size is also kept on disk (PictureDiskCache), so
+// that the next run reads the small copy instead of decoding the large file. Whatever goes wrong
+// with the copies (a damaged or stale copy, a cache folder that cannot be written) only means
+// that the picture is decoded from its file: it never shows as an error.
 class PictureCache {
 public:
+    // Copies kept in the user's cache folder (PictureDiskCache::defaultFolder()).
+    PictureCache();
+    // Copies kept in `diskFolder`; none when it is empty.
+    explicit PictureCache(const QString& diskFolder);
+
     // The picture at `size` (stretched to it); a null image when the file cannot be read, with
     // the reason in `error`.
     QImage at(const QString& path, QSize size, QString* error = nullptr);
@@ -23,19 +35,32 @@ public:
     // cores, so that the calls of at() that follow find them.
     void prefetch(const std::vector<std::pair<QString, QSize>>& pictures);
 
+    // Forgets the decoded pictures (the copies on disk stay).
     void clear();
 
+    // How the pictures at hand were obtained, since this cache was made.
+    struct Counts {
+        int decoded = 0;   // from their files
+        int fromDisk = 0;  // from the copies on disk
+    };
+    Counts counts() const { return counts_; }
+
 private:
+    using Stamp = PictureDiskCache::Stamp;
     struct Entry {
-        QString stamp;  // the file's size and time when it was decoded
+        Stamp stamp;  // the file's size and time when it was decoded
         QImage decoded;
         QString error;
+        bool fromDisk = false;
+        bool keptOnDisk = false;  // a new copy was written
     };
-    static Entry decode(const QString& path, const QString& stamp, QSize size);
-    static QString stampOf(const QString& path);
-    bool covers(const QString& path, const QString& stamp, QSize size) const;
+    static Entry decode(const PictureDiskCache& disk, const QString& path, const Stamp& stamp, QSize size);
+    bool covers(const QString& path, const Stamp& stamp, QSize size) const;
     void keep(const QString& path, Entry entry);
 
+    PictureDiskCache disk_;
     QHash<QString, Entry> entries_;
     qint64 bytes_ = 0;
+    Counts counts_;
+    bool diskTrimmed_ = false;
 };

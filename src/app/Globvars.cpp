@@ -36,6 +36,7 @@ void resetGlobvars() {
     PendingSteps() = {};
     ResultsProblems.clear();
     MultimediaInterpreter.reset();
+    LibraryVisit.reset();
     LockRefresher.reset();
     for (std::optional<HeldLock>* held : {&StudentLock, &WorkshopLock}) {
         // At the end of a run the lock files go with the program; a file left behind would keep

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+class LibraryListing;
 class MultimediaCommands;
 class QObject;
 
@@ -89,6 +90,11 @@ inline std::array<QString, kMaxCategories + 1> CategoryTable{};
 // must go before the application object does: resetGlobvars destroys it. (A shared_ptr only so
 // that this file need not know the type.)
 inline std::shared_ptr<MultimediaCommands> MultimediaInterpreter;
+
+// The task and picture files listed and read by the visit of the task selection window or the
+// workshop under way (library/LibraryListing.h); none outside a visit. (A shared_ptr only so
+// that this file need not know the type.)
+inline std::shared_ptr<LibraryListing> LibraryVisit;
 
 // Task results that could not be written to the students' files yet; the next recording of the
 // same student writes them first. A removed student's records go with discard(name).

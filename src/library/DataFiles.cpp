@@ -1,6 +1,7 @@
 #include "library/DataFiles.h"
 
 #include "library/FileIds.h"
+#include "library/LibraryListing.h"
 #include "library/PathHelpers.h"
 #include "platform/Services.h"
 
@@ -41,7 +42,11 @@ Result<QByteArray> readDataFile(const QString& name) {
 
 Status writeDataFile(const QString& name, const QByteArray& data) {
     if (isNone(name)) return Error{QCoreApplication::translate("DataFiles", "No file name was given.")};
-    return platform::files().writeAtomic(insertPath(name), data);
+    Status written = platform::files().writeAtomic(insertPath(name), data);
+    // A list of the visit under way reads the file again (a failed write may have replaced it
+    // all the same).
+    libraryFileChanged(name);
+    return written;
 }
 
 Status checkFileId(const QString& id, const QString& what) {

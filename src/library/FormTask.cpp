@@ -3,6 +3,7 @@
 #include "app/Forms.h"
 #include "app/Globvars.h"
 #include "app/WindowSetup.h"
+#include "library/LibraryListing.h"
 #include "library/OptionsFile.h"
 #include "library/Progress.h"
 #include "platform/Services.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyleOption>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -225,6 +227,8 @@ void FormTask::Form_Activate() {
     // Problems with the student's data are the progress window's to tell; here a task is marked
     // or not.
     ListTasks->setProperty(kMasteredKeys, masteredTaskKeys(AppFolder, CurrentStudent));
+    // The list of this showing reads the library once, whichever boxes are ticked.
+    beginLibraryVisit();
     showStepFilter();
     ListUpdating = 1;
     markMastered(ListTasks, TaskListFiles);
@@ -232,6 +236,13 @@ void FormTask::Form_Activate() {
     if (!ListTasks->hasFocus()) ListTasks->setFocus(Qt::OtherFocusReason);
     // Results the activity could not write are the teacher's to know, told once, here.
     if (const QString problems = takeResultsProblems(); !problems.isEmpty()) tell(problems);
+    // The activity window (its angle tables are made with it) is made once the list is first
+    // drawn, so that Continue opens it at once; the main menu does not wait for it. One the
+    // activity unloaded later is made again by Continue.
+    if (!activityWindowMade_) {
+        activityWindowMade_ = true;
+        QTimer::singleShot(0, this, [] { form(FormId::Animation); });
+    }
 }
 
 void FormTask::tell(const QString& text) {

@@ -83,5 +83,6 @@ private:
     ActivationOnShow activation_;
     bool batchingFilter_ = false;
     bool filterChanged_ = false;
+    bool activityWindowMade_ = false;  // made after this window's first showing
     int listBuilds_ = 0;
 };

@@ -1,6 +1,6 @@
 #include "library/TaskListTexts.h"
 
-#include "library/LibraryChecks.h"
+#include "library/LibraryListing.h"
 #include "library/PathHelpers.h"
 
 #include <QCoreApplication>
@@ -10,11 +10,11 @@
 
 namespace {
 
-template <typename Read, typename Entry>
-Listing listFiles(const QStringList& names, Read read, Entry entry) {
+template <typename Record, typename Entry>
+Listing listFiles(const std::vector<ListedRecord<Record>>& files, Entry entry) {
     Listing listing;
-    for (const QString& name : names) {
-        auto record = read(name);
+    listing.entries.reserve(qsizetype(files.size()));
+    for (const auto& [name, record] : files) {
         if (!record) {
             listing.problems.append(record.error());
             continue;
@@ -23,6 +23,14 @@ Listing listFiles(const QStringList& names, Read read, Entry entry) {
     }
     sortListed(listing.entries);
     return listing;
+}
+
+// The visit's listing, or one of this list's own outside a visit.
+template <typename List>
+Listing fromListing(List list) {
+    if (LibraryListing* visit = libraryVisit()) return list(*visit);
+    LibraryListing own;
+    return list(own);
 }
 
 }  // namespace
@@ -48,26 +56,28 @@ void sortListed(QList<ListedFile>& listed) {
 }
 
 Listing listTasks(const std::array<std::int16_t, 11>& stepFilter) {
-    return listFiles(
-        taskFileNames(), [](const QString& name) { return readTaskFile(name, TaskReaders::list); },
-        [&](const TaskRecord& task) -> std::optional<QString> {
+    return fromListing([&](LibraryListing& files) {
+        return listFiles(files.tasks(), [&](const TaskRecord& task) -> std::optional<QString> {
             const bool shown = task.StepCount >= 0 && task.StepCount < static_cast<int>(stepFilter.size()) &&
                                stepFilter[task.StepCount] == 1;
             if (!shown) return std::nullopt;
             return taskListEntry(task, true);
         });
+    });
 }
 
 Listing listLibraryTasks() {
-    return listFiles(
-        taskFileNames(), [](const QString& name) { return readTaskFile(name, TaskReaders::list); },
-        [](const TaskRecord& task) -> std::optional<QString> { return taskListEntry(task, false); });
+    return fromListing([](LibraryListing& files) {
+        return listFiles(files.tasks(),
+                         [](const TaskRecord& task) -> std::optional<QString> { return taskListEntry(task, false); });
+    });
 }
 
 Listing listLibraryPictures() {
-    return listFiles(
-        pictureFileNames(), [](const QString& name) { return readPictureFile(name, PictureReaders::list); },
-        [](const StepRecord& picture) -> std::optional<QString> { return pictureListEntry(picture); });
+    return fromListing([](LibraryListing& files) {
+        return listFiles(files.pictures(),
+                         [](const StepRecord& picture) -> std::optional<QString> { return pictureListEntry(picture); });
+    });
 }
 
 QStringList ProblemsShownOnce::unseen(const QStringList& problems) {

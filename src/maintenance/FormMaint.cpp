@@ -5,6 +5,7 @@
 #include "app/PictureWidgets.h"
 #include "app/WindowSetup.h"
 #include "library/DataFolderLocks.h"
+#include "library/LibraryListing.h"
 #include "library/PathHelpers.h"
 #include "maintenance/MaintWidgets.h"
 #include "maintenance/RecordingControls.h"
@@ -131,6 +132,8 @@ void FormMaint::showEvent(QShowEvent* event) {
 
 void FormMaint::Form_Activate() {
     resetTaskSlots();
+    // Every list of this showing is filled from one reading of the library.
+    beginLibraryVisit();
     fillLibraryLists();
     updateStepButtons();
     showFrame(FrameTaskMaker);
@@ -232,6 +235,7 @@ bool FormMaint::removeFiles(const QStringList& paths) {
     QStringList problems;
     for (const QString& path : paths) {
         if (Status s = platform::files().remove(path); !s) problems.append(s.error());
+        libraryFileChanged(path);
     }
     if (!problems.isEmpty()) platform::messages().ok(problems.join(u'\n'));
     return problems.isEmpty();

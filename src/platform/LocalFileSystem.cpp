@@ -23,9 +23,11 @@ QStringList LocalFileSystem::list(const QString& folder, const QString& pattern)
 
 Result<QByteArray> LocalFileSystem::readAll(const QString& path) {
     QFile file(path);
-    if (!QFileInfo(path).isFile())
-        return Error{QCoreApplication::translate("LocalFileSystem", "%1 does not exist").arg(path)};
+    // Opened first, asked about only when it cannot be: a list of thousands of files pays for
+    // one look-up of each, not two.
     if (!file.open(QIODevice::ReadOnly)) {
+        if (!QFileInfo(path).isFile())
+            return Error{QCoreApplication::translate("LocalFileSystem", "%1 does not exist").arg(path)};
         return Error{
             QCoreApplication::translate("LocalFileSystem", "%1 cannot be read: %2").arg(path, file.errorString())};
     }

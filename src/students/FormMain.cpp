@@ -251,14 +251,8 @@ void FormMain::Form_Activate() {
     releaseStudentLock();
     if (Status s = platform::files().setCurrentDir(AppFolder); !s) tell(s.error());
     setWindowTitle(tr("Stepwick"));
-    fillLogonList();
     loadCurrentStudent();
     if (StudentOptions.AnimationSpeed < 0) calibrateFirstRun();
-
-    // The activity window (its angle tables are made with it) and the options window are made
-    // now, so that they open at once later.
-    form(FormId::Animation);
-    form(FormId::Options);
 
     centreFrame(FrameMain);
     fillBackgroundColors();
@@ -275,6 +269,10 @@ void FormMain::Form_Activate() {
     showOnly(FrameMain);
     ImageEnter->setFocus(Qt::OtherFocusReason);
     platform::pump().doEvents();
+
+    // The roster (a listing of the data folder) is read once the menu is drawn. The options
+    // window is made when it is first asked for, the activity window once the task list is drawn.
+    fillLogonList();
 
     if (GongPlayed != 1) {
         playWave(QDir(AppFolder).filePath(QStringLiteral("aobj_gong.wav")), QStringLiteral("DONT_LOOP"));

@@ -1,4 +1,5 @@
 #include "WorkshopFixture.h"
+#include "library/LibraryListing.h"
 
 #include "FaultyFiles.h"
 
@@ -174,6 +175,9 @@ TEST_F(TaskWizard, ANewTaskOfTwoPicturesIsCheckedSavedAndListed) {
     const int row = FormMaint::highlightedRow(w->ListTasks);
     ASSERT_GE(row, 0);
     EXPECT_EQ(w->ListTasks->item(row)->text(), QStringLiteral("Hygiene==> Rinsing only:  2 Steps"));
+    // Listed from the visit's one listing of the folder, which the save added the file to.
+    ASSERT_NE(libraryVisit(), nullptr);
+    EXPECT_EQ(libraryVisit()->listings(), 1);
 }
 
 TEST_F(TaskWizard, TenStepsFillEverySlotAndOnlyTheLastCanBeCleared) {

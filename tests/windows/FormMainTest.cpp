@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QListWidget>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -52,6 +53,25 @@ TEST_F(FormMainFixture, CoversTheWholeScreenWithTheMenuCentred) {
     EXPECT_NEAR(frame.center().y(), p.screen.rect.center().y(), 1);
     // 1800 x 1500 twips at 15 twips per pixel.
     EXPECT_EQ(w->ImageEnter->size(), QSize(120, 100));
+}
+
+TEST_F(FormMainFixture, TheMenuMakesNeitherTheOptionsNorTheActivityWindowButFillsTheRoster) {
+    int made = 0;
+    for (FormId id : {FormId::Options, FormId::Animation}) {
+        registerForm(id, [&made] {
+            ++made;
+            return new QWidget;
+        });
+    }
+    p.writeFile(QStringLiteral("Ann.lgn"), formatStudentOptions(defaultStudentOptions()));
+    FormMain* w = show();
+    EXPECT_TRUE(w->FrameMain->isVisible());
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(w->ListLogon->count(), 2) << "the roster is read once the menu is drawn";
+    // The options window is made when it is asked for.
+    w->ImageOptions->click();
+    EXPECT_TRUE(isFormLoaded(FormId::Options));
+    EXPECT_EQ(made, 1);
 }
 
 TEST_F(FormMainFixture, EveryButtonHasItsWordsAsAccessibleName) {

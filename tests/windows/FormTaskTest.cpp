@@ -268,3 +268,17 @@ TEST_F(TaskSelection, ResultsThatCouldNotBeSavedAreToldWhenTheWindowShows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TaskSelection, TheActivityWindowIsMadeOnceTheListIsFirstDrawnAndNotShown) {
+    writeLibrary();
+    world.start();
+    EXPECT_FALSE(isFormLoaded(FormId::Animation)) << "the main menu does not make it";
+    FormTask* w = open({3, 5});
+    EXPECT_FALSE(entries(w).isEmpty());
+    EXPECT_TRUE(isFormLoaded(FormId::Animation));
+    EXPECT_EQ(world.animationShowings, 0);
+}
+
+}  // namespace
