@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QScreen>
@@ -70,7 +71,7 @@ public:
     qint64 pressedAt = -1;
     QRect before;
 
-    void introduceTask() override {
+    Flow introduceTask() override {
         clock.start();
         auto* presses = new QTimer(this);
         QObject::connect(presses, &QTimer::timeout, this, [this, presses] {
@@ -86,6 +87,7 @@ public:
             queueKeyEvent(this, QEvent::KeyRelease, Qt::Key_Space);
         });
         presses->start(60);
+        co_return;
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -130,7 +132,9 @@ void BM_SpaceToHighlightDrawn(benchmark::State& state) {
         w.setStartsOnShow(false);
         w.show();
         w.loadTask(task);
-        w.runScanningTask();
+        bool done = false;
+        w.run().start(w.runScanningTask(), [&done] { done = true; });
+        while (!done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         std::vector<double> l = w.latencies;
         if (l.size() < 2) {
             state.SkipWithError("no presses measured");

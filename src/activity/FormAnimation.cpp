@@ -169,14 +169,14 @@ void FormAnimation::createMenu() {
 }
 
 void FormAnimation::wireHandlers() {
-    connect(PicExit, &QAbstractButton::clicked, this, &FormAnimation::PicExit_Click);
-    connect(PicExitEarly, &QAbstractButton::clicked, this, &FormAnimation::PicExitEarly_Click);
-    connect(PicPlayLesson, &QAbstractButton::clicked, this, &FormAnimation::PicPlayLesson_Click);
-    connect(PicPlayVideo, &QAbstractButton::clicked, this, [this] { PicPlayVideo_Click(); });
-    connect(FrameContinue, &ClickFrame::clicked, this, &FormAnimation::FrameContinue_Click);
-    connect(ImageContinueNext, &QAbstractButton::clicked, this, &FormAnimation::ImageContinueNext_Click);
-    connect(ImageContinueReplay, &QAbstractButton::clicked, this, &FormAnimation::ImageContinueReplay_Click);
-    connect(ImageContinueTask, &QAbstractButton::clicked, this, &FormAnimation::ImageContinueTask_Click);
+    connect(PicExit, &QAbstractButton::clicked, this, handle([this] { PicExit_Click(); }));
+    connect(PicExitEarly, &QAbstractButton::clicked, this, handle([this] { PicExitEarly_Click(); }));
+    connect(PicPlayLesson, &QAbstractButton::clicked, this, handle([this] { PicPlayLesson_Click(); }));
+    connect(PicPlayVideo, &QAbstractButton::clicked, this, handle([this] { PicPlayVideo_Click(); }));
+    connect(FrameContinue, &ClickFrame::clicked, this, handle([this] { FrameContinue_Click(); }));
+    connect(ImageContinueNext, &QAbstractButton::clicked, this, handle([this] { ImageContinueNext_Click(); }));
+    connect(ImageContinueReplay, &QAbstractButton::clicked, this, handle([this] { ImageContinueReplay_Click(); }));
+    connect(ImageContinueTask, &QAbstractButton::clicked, this, handle([this] { ImageContinueTask_Click(); }));
     wireAccessHandlers();
 }
 
@@ -201,32 +201,60 @@ void FormAnimation::closeEvent(QCloseEvent* event) {
         QWidget::closeEvent(event);
         return;
     }
-    // Closing the window while the activity runs is the activity's own way out; the loops end
+    // Closing the window while the activity runs is the activity's own way out; the run ends
     // and then the window hides itself.
     event->ignore();
     leaveActivity();
+    run_.wakeUp();
 }
 
 void FormAnimation::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     // Hidden by someone else (the window being unloaded), the activity must not go on unseen.
-    if (activityRunning_ && !event->spontaneous()) leaveActivity();
+    if (activityRunning_ && !event->spontaneous()) {
+        leaveActivity();
+        run_.wakeUp();
+    }
 }
 
 void FormAnimation::leaveActivity() {
+    using activity::Phase;
     // The queue ends after the task in hand; a run or a video in progress ends as its own exit
     // button ends it (a run left so is recorded as not finished).
     leaving_ = true;
-    if (phase_ == Phase::Run) PicExit_Click();
-    if (phase_ == Phase::BeforeRun) PicExitEarly_Click();
+    if (beforeRun_) {
+        PicExitEarly_Click();
+        return;
+    }
+    switch (run_.phase()) {
+        case Phase::Introduction:
+        case Phase::FirstPress:
+        case Phase::Waiting:
+        case Phase::Moving:
+        case Phase::Speaking:
+        case Phase::Checking:
+        case Phase::Lesson:
+        case Phase::Clip:
+            PicExit_Click();
+            break;
+        case Phase::Reward:
+            // The reward has recorded the task as finished; the run ends after it.
+            ExitRequested = 1;
+            break;
+        case Phase::Idle:
+        case Phase::Loading:
+        case Phase::Menu:
+            break;
+    }
 }
 
 bool FormAnimation::event(QEvent* event) {
-    // The window goes only once its loops are off the stack: until then a request to delete it
-    // ends the activity, and the deletion follows when Form_Activate returns.
+    // The window goes only once its run has ended: until then a request to delete it ends the
+    // activity, and the deletion follows at the run's end.
     if (event->type() == QEvent::DeferredDelete && activityRunning_) {
         deleteWhenDone_ = true;
         leaveActivity();
+        run_.wakeUp();
         return true;
     }
     return QWidget::event(event);
@@ -236,25 +264,52 @@ bool FormAnimation::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     const bool mouseButton =
         type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::MouseButtonRelease;
-    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && !mouseButton) return false;
+    const bool mouseMove = type == QEvent::MouseMove;
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && !mouseButton && !mouseMove) return false;
     auto* target = qobject_cast<QWidget*>(watched);
     if (target == nullptr || target->window() != this) return false;
-    if (mouseButton) return carryPress(event);
+    if (mouseMove) {
+        // Click to carry: the carried picture follows the pointer wherever it goes.
+        if (options_.accessMethod == 5 && HeldSlot != 0 && pointerMethod()) followCursor(HeldSlot);
+        return false;
+    }
+    if (mouseButton) {
+        bool taken = false;
+        {
+            activity::ActivityRun::Entry entry;
+            taken = carryPress(event);
+        }
+        if (taken) run_.wakeUp();
+        return taken;
+    }
     auto* key = static_cast<QKeyEvent*>(event);
     // A held key repeats as releases and presses; it counts once until it is really let go.
     if (!key->isAutoRepeat()) {
-        const int code = activity::switchKeyCode(key->key());
-        if (type == QEvent::KeyPress)
-            Form_KeyDown(code);
-        else
-            Form_KeyUp(code);
+        {
+            activity::ActivityRun::Entry entry;
+            if (type == QEvent::KeyPress && key->key() == Qt::Key_Escape) {
+                // The teacher's way out of a task without the mouse: as Exit, recorded once.
+                if (activityRunning_ && activity::takesInput(run_.phase(), activity::Input::Exit)) leaveActivity();
+            } else {
+                const int code = activity::switchKeyCode(key->key());
+                if (type == QEvent::KeyPress)
+                    Form_KeyDown(code);
+                else
+                    Form_KeyUp(code);
+            }
+        }
+        run_.wakeUp();
     }
     return true;
 }
 
 void FormAnimation::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
-    Form_MouseDown();
+    {
+        activity::ActivityRun::Entry entry;
+        Form_MouseDown();
+    }
+    run_.wakeUp();
 }
 
 void FormAnimation::mouseReleaseEvent(QMouseEvent* event) {
@@ -263,26 +318,34 @@ void FormAnimation::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void FormAnimation::Form_KeyDown(int keyCode) {
+    using activity::Input;
     if (ExitRequested == 1) return;
+    // A press the phase does not take is dropped, never kept for later; it still counts as
+    // the switch being down, so holding it through the phase does not press again.
     if (keyCode == activity::kScanKeyCode && SpaceReleased == 1) {
-        ScanRequested = 1;
+        if (activity::takesInput(run_.phase(), Input::Scan)) ScanRequested = 1;
         SpaceReleased = 0;
     }
     if (keyCode == activity::kSelectKeyCode && EnterReleased == 1) {
-        SelectRequested = 1;
+        if (activity::takesInput(run_.phase(), Input::Select)) SelectRequested = 1;
         EnterReleased = 0;
     }
+    run_.wakeUp();
 }
 
 void FormAnimation::Form_KeyUp(int keyCode) {
     if (keyCode == activity::kScanKeyCode) SpaceReleased = 1;
     if (keyCode == activity::kSelectKeyCode) EnterReleased = 1;
+    run_.wakeUp();
 }
 
 // A mouse button on the window's background is the select switch. The press is kept until the
 // run loop acts on it: the window system may deliver a quick click's press and release in one
 // pass of the loop, and a switch adaptor or a touch tap makes nothing but quick clicks.
-void FormAnimation::Form_MouseDown() { SelectRequested = 1; }
+void FormAnimation::Form_MouseDown() {
+    if (activity::takesInput(run_.phase(), activity::Input::Select)) SelectRequested = 1;
+    run_.wakeUp();
+}
 void FormAnimation::Form_MouseUp() {}
 
 activity::BoardState FormAnimation::board() const {

@@ -62,7 +62,6 @@ void FormAnimation::loadTask(const QString& taskFile) {
 
 void FormAnimation::showLoadingProblem(const QString& problem) {
     setGeometry(QRect(QPoint(0, 0), platform::screen().sizePixels()));
-    platform::pump().doEvents();
     platform::messages().ok(problem);
     TaskInvalid = 1;
 }

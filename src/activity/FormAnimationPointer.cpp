@@ -112,14 +112,14 @@ void FormAnimation::dropPicture(int slot) {
     if (drop.reject) pendingRejections_.emplace_back(slot, pickUps_[slot]);
 }
 
-void FormAnimation::finishPendingDrops() {
-    if (WaitingForSound == 1) return;
+FormAnimation::Flow FormAnimation::finishPendingDrops() {
+    if (WaitingForSound == 1) co_return;
     if (pendingDrop_ != 0) dropPicture(pendingDrop_);
     while (!pendingRejections_.empty() && ExitRequested != 1) {
         const auto [slot, pickUps] = pendingRejections_.front();
         pendingRejections_.erase(pendingRejections_.begin());
         const bool takenAgain = pickUps != pickUps_[slot] || HeldSlot == slot;
-        if (!takenAgain) rejectPlacement(slot);
+        if (!takenAgain) co_await rejectPlacement(slot);
     }
     if (ExitRequested == 1) pendingRejections_.clear();
 }

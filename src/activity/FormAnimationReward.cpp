@@ -4,7 +4,10 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include <algorithm>
+
 #include "activity/FormAnimation.h"
+#include "activity/Motion.h"
 #include "activity/ResultsRecord.h"
 #include "activity/Reward.h"
 #include "app/Globvars.h"
@@ -41,17 +44,13 @@ void showCheckMark(PictureBox* check, QSize screen) {
     check->raise();
 }
 
-// One star, ring by ring from its outline inward, each ring shown as soon as it is drawn: no
-// event runs in between, as between the steps of a gliding picture.
-void drawStar(PictureBox* surface, const StarDrawing& star, double delay) {
-    for (const StarRing& ring : star.rings) {
-        const QPolygon path(QList<QPoint>(ring.path.begin(), ring.path.end()));
-        surface->drawOnPicture(path.boundingRect(), [&](QPainter& p) {
-            p.setPen(QPen(QColor(ring.colour.red, ring.colour.green, ring.colour.blue), 1));
-            p.drawPolyline(path);
-        });
-        killtime(delay);
-    }
+// One ring of a star, from its outline inward.
+void drawRing(PictureBox* surface, const StarRing& ring) {
+    const QPolygon path(QList<QPoint>(ring.path.begin(), ring.path.end()));
+    surface->drawOnPicture(path.boundingRect(), [&](QPainter& p) {
+        p.setPen(QPen(QColor(ring.colour.red, ring.colour.green, ring.colour.blue), 1));
+        p.drawPolyline(path);
+    });
 }
 
 }  // namespace
@@ -87,11 +86,12 @@ void FormAnimation::handBackResultsProblems() {
     // The task selection window is the teacher's: it shows the problems when it shows again.
 }
 
-void FormAnimation::showReward() {
+FormAnimation::Flow FormAnimation::showReward() {
+    enterPhase(activity::Phase::Reward);
     PicExit->hide();
     sound.DirectSS1.stop();
     TaskFinished = 1;
-    recordResults();
+    recordOnce();
 
     // The surface the stars are drawn on keeps them in its picture.
     const QSize screen = platform::screen().sizePixels();
@@ -109,30 +109,44 @@ void FormAnimation::showReward() {
     showCheckMark(PicReward, screen);
     if (StudentOptions.RewardMode != kRewardOff) {
         // A missing song or verdict only stays silent.
-        sound.sequence_wave_start_sync(insertPath(plan.songFile));
-        sound.sequence_wave_start_sync(insertPath(plan.verdictFile));
+        co_await say(insertPath(plan.songFile));
+        co_await say(insertPath(plan.verdictFile));
         PicReward->hide();
-        repaint();
+        update();
 
         platform::clock().randomize();
         const QString starSound = insertPath(kRewardStarSound);
         // Without its sound a star is still drawn; a message now would stop the reward.
         const bool starSounds = waveFileExists(starSound);
         if (!starSounds) qWarning("The sound %s is missing.", qPrintable(starSound));
-        const double delay = 5.0 * StudentOptions.AnimationSpeed;
+        // Each ring takes the time of a delay of five times the animation speed; the rings due
+        // are drawn once per frame of the display.
+        const double perRing =
+            secondsPerStep(5.0 * StudentOptions.AnimationSpeed, killtimeSecondsPerCount(), 0.0);
         for (const StarDrawing& star : layOutStars(PicRewardMain->size(), plan.stars, draw)) {
             if (starSounds) sound.sequence_wave_start(starSound, kDontLoop);
-            drawStar(PicRewardMain, star, delay);
+            const double start = platform::clock().monotonicSeconds();
+            long done = 0;
+            const long rings = static_cast<long>(star.rings.size());
+            while (done < rings) {
+                const long due = std::min(
+                    rings, stepsDue(platform::clock().monotonicSeconds() - start, perRing, done));
+                for (; done < due; ++done) drawRing(PicRewardMain, star.rings[static_cast<std::size_t>(done)]);
+                if (done < rings) co_await run_.frame();
+            }
         }
     } else {
-        sound.sequence_wave_start_sync(insertPath(plan.verdictFile));
+        co_await say(insertPath(plan.verdictFile));
     }
 
-    // The pause ends after two seconds also across midnight. The window repaints meanwhile, but
-    // what the student presses waits for the menu, which takes it.
-    const double pauseStart = platform::clock().monotonicSeconds();
-    platform::pump().waitWithoutInput(
-        [pauseStart] { return platform::clock().monotonicSeconds() - pauseStart >= kPauseAfterRewardSeconds; });
+    // The pause ends after two seconds, also across midnight. Presses meanwhile are not taken;
+    // a way out taken meanwhile (Escape, the window closed) ends it at once.
+    const double pauseEnd = platform::clock().monotonicSeconds() + kPauseAfterRewardSeconds;
+    while (ExitRequested != 1 && !leaving_) {
+        const double left = pauseEnd - platform::clock().monotonicSeconds();
+        if (left <= 0.0) break;
+        co_await run_.wake(left);
+    }
 
     for (int k = 1; k <= 10; ++k) {
         PicBase[k]->hide();

@@ -1,9 +1,11 @@
 // The scanning and clicking methods: the introduction before every run, the clicks and the
-// highlight's controls, and the run loops of step scanning (1), direct selection (2) and timed
-// scanning (3). Handlers only set flags; the loops act on them.
+// highlight's controls, and the runs of step scanning (1), direct selection (2) and timed
+// scanning (3). Handlers only set what they decided; the runs act on it when they wake.
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+
+#include <algorithm>
 
 #include "activity/ActivityWidgets.h"
 #include "activity/BoardState.h"
@@ -36,25 +38,31 @@ bool releasedInside(const QWidget* control, const QMouseEvent* event) {
 bool FormAnimation::pictureIgnoresInput(int slot) const {
     if (slot < 1 || slot > Task.StepCount) return true;
     // A picture placed in advance never moves, and nothing is taken while a sentence plays.
-    return activity::slotIsPrePlaced(board(), options_, slot) || WaitingForSound == 1;
+    return activity::slotIsPrePlaced(board(), options_, slot) || WaitingForSound == 1 ||
+           !activity::takesInput(run_.phase(), activity::Input::Picture);
 }
 
 void FormAnimation::selectSlot(int slot) {
     if (pictureIgnoresInput(slot)) return;
-    if (ClickSelectEnabled == 1) ClickedSlot = static_cast<std::int16_t>(slot);
+    if (ClickSelectEnabled == 1) {
+        ClickedSlot = static_cast<std::int16_t>(slot);
+        ++clicks_;
+    }
+    run_.wakeUp();
 }
 
 void FormAnimation::wireAccessHandlers() {
     for (int k = 1; k <= 10; ++k) {
         // The picture, its image and its title: a click selects (methods 1 to 3); the pointer
         // methods pick the picture up, carry it and drop it.
-        const auto press = [this, k](QMouseEvent* e) {
+        const auto press = handle([this, k](QMouseEvent* e) {
             Picture_MouseDown(k, mapFromGlobal(e->globalPosition().toPoint()));
-        };
+        });
         const auto move = [this, k](QMouseEvent* e) {
+            activity::ActivityRun::Entry entry;
             Picture_MouseMove(k, mapFromGlobal(e->globalPosition().toPoint()));
         };
-        const auto release = [this, k](QMouseEvent*) { Picture_MouseUp(k); };
+        const auto release = handle([this, k](QMouseEvent*) { Picture_MouseUp(k); });
         for (PictureBox* control : {PicBase[k], ImBase[k]}) {
             connect(control, &PictureBox::mousePressed, this, press);
             connect(control, &PictureBox::mouseMoved, this, move);
@@ -63,31 +71,31 @@ void FormAnimation::wireAccessHandlers() {
         connect(LabShowTitle[k], &CaptionLabel::mousePressed, this, press);
         connect(LabShowTitle[k], &CaptionLabel::mouseMoved, this, move);
         connect(LabShowTitle[k], &CaptionLabel::mouseReleased, this, release);
-        connect(LabShowTitle[k], &CaptionLabel::clicked, this, [this, k] { LabShowTitle_Click(k); });
-        connect(ImBase[k], &PictureBox::mouseReleased, this, [this, k](QMouseEvent* e) {
-            if (releasedInside(ImBase[k], e)) ImBase_Click(k);
-        });
-        connect(PicBase[k], &PictureBox::mouseReleased, this, [this, k](QMouseEvent* e) {
-            if (releasedInside(PicBase[k], e)) PicBase_Click(k);
-        });
+        connect(LabShowTitle[k], &CaptionLabel::clicked, this, handle([this, k] { LabShowTitle_Click(k); }));
+        connect(ImBase[k], &PictureBox::mouseReleased, this, handle([this, k](QMouseEvent* e) {
+                    if (releasedInside(ImBase[k], e)) ImBase_Click(k);
+                }));
+        connect(PicBase[k], &PictureBox::mouseReleased, this, handle([this, k](QMouseEvent* e) {
+                    if (releasedInside(PicBase[k], e)) PicBase_Click(k);
+                }));
     }
     for (int b = 1; b <= 10; ++b) {
         // A box's frame belongs to the box: a click on it is a click on the box.
         for (PictureBox* control : {ImSeq[b], PicSeq[b]}) {
-            connect(control, &PictureBox::mouseReleased, this, [this, control](QMouseEvent* e) {
-                if (releasedInside(control, e)) ImSeq_Click();
-            });
+            connect(control, &PictureBox::mouseReleased, this, handle([this, control](QMouseEvent* e) {
+                        if (releasedInside(control, e)) ImSeq_Click();
+                    }));
         }
-        connect(ImSeparator[b], &PictureBox::mouseReleased, this, [this, b](QMouseEvent* e) {
-            if (releasedInside(ImSeparator[b], e)) ImSeparator_Click();
-        });
-        connect(PicSeparator[b], &PictureBox::mouseReleased, this, [this, b](QMouseEvent* e) {
-            if (releasedInside(PicSeparator[b], e)) ImSeparator_Click();
-        });
+        connect(ImSeparator[b], &PictureBox::mouseReleased, this, handle([this, b](QMouseEvent* e) {
+                    if (releasedInside(ImSeparator[b], e)) ImSeparator_Click();
+                }));
+        connect(PicSeparator[b], &PictureBox::mouseReleased, this, handle([this, b](QMouseEvent* e) {
+                    if (releasedInside(PicSeparator[b], e)) ImSeparator_Click();
+                }));
     }
-    connect(LabGeneralInfo, &CaptionLabel::clicked, this, &FormAnimation::LabGeneralInfo_Click);
-    connect(PicScan, &PictureBox::mousePressed, this, [this](QMouseEvent*) { PicScan_MouseDown(); });
-    connect(PicScan, &PictureBox::mouseReleased, this, [this](QMouseEvent*) { PicScan_MouseUp(); });
+    connect(LabGeneralInfo, &CaptionLabel::clicked, this, handle([this] { LabGeneralInfo_Click(); }));
+    connect(PicScan, &PictureBox::mousePressed, this, handle([this] { PicScan_MouseDown(); }));
+    connect(PicScan, &PictureBox::mouseReleased, this, handle([this] { PicScan_MouseUp(); }));
     // The pointers, the task's title and the check's hand are not switches of their own: a click
     // on them is a click on what lies under them (the window's background).
     for (QWidget* w : std::initializer_list<QWidget*>{ImScanPointer, ImArrowPointer, PicHand, LabelTaskTitle}) {
@@ -104,14 +112,19 @@ void FormAnimation::wireAccessHandlers() {
 
 // The highlight's marquee is a select switch like the window's background: the press is kept
 // until the loop acts on it.
-void FormAnimation::PicScan_MouseDown() { SelectRequested = 1; }
+void FormAnimation::PicScan_MouseDown() {
+    if (activity::takesInput(run_.phase(), activity::Input::Select)) SelectRequested = 1;
+}
 void FormAnimation::PicScan_MouseUp() {}
 
 void FormAnimation::ImBase_Click(int slot) {
     if (pointerMethod() || pictureIgnoresInput(slot)) return;
     // Scanning, the highlighted picture is chosen, not the clicked one.
     if (scansWithSwitches(options_.accessMethod)) SelectRequested = 1;
-    if (ClickSelectEnabled == 1) ClickedSlot = static_cast<std::int16_t>(slot);
+    if (ClickSelectEnabled == 1) {
+        ClickedSlot = static_cast<std::int16_t>(slot);
+        ++clicks_;
+    }
 }
 
 void FormAnimation::LabShowTitle_Click(int slot) { ImBase_Click(slot); }
@@ -122,7 +135,8 @@ void FormAnimation::PicBase_Click(int slot) {
 }
 
 void FormAnimation::ImSeq_Click() {
-    if (scansWithSwitches(options_.accessMethod)) SelectRequested = 1;
+    if (scansWithSwitches(options_.accessMethod) && activity::takesInput(run_.phase(), activity::Input::Select))
+        SelectRequested = 1;
 }
 
 void FormAnimation::ImSeparator_Click() { ImSeq_Click(); }
@@ -130,22 +144,22 @@ void FormAnimation::LabGeneralInfo_Click() { ImSeq_Click(); }
 
 // ---- The introduction ----
 
-void FormAnimation::introduceTask() {
-    platform::pump().doEvents();
+FormAnimation::Flow FormAnimation::introduceTask() {
+    enterPhase(activity::Phase::Introduction);
     if (!isNone(Task.TaskIntroFile) && platform::files().exists(insertPath(Task.TaskIntroFile))) {
-        setCursor(Qt::WaitCursor);
-        sound.sequence_wave_start_sync(insertPath(kArrange));
-        sound.sequence_wave_start_sync(insertPath(Task.TaskIntroFile));
-        sound.sequence_wave_start_sync(insertPath(kSilenceOneSecond));
-        unsetCursor();
+        co_await say(insertPath(kArrange));
+        co_await say(insertPath(Task.TaskIntroFile));
+        co_await say(insertPath(kSilenceOneSecond));
     }
     // The cursor of a held picture, whether or not the task has an introduction.
     auto hand = readPicture(insertPath(kHandCursor));
     handCursor_ = hand ? QCursor(QPixmap::fromImage(*hand)) : QCursor(Qt::ClosedHandCursor);
     if (StudentOptions.AudioInstructions == 1) {
         const int method = knownChoice(StudentOptions.AccessMethod, kAccessMethodChoices);
-        sound.sequence_wave_start_sync(insertPath(accessInstructions(method)));
+        co_await say(insertPath(accessInstructions(method)));
     }
+    // Over: the run now waits for the student (the cursor says so).
+    enterPhase(activity::Phase::Waiting);
 }
 
 // ---- The highlight, its pointer, the target box and its arrow ----
@@ -192,32 +206,42 @@ void FormAnimation::placeTargetArrow() {
     ImArrowPointer->raise();
 }
 
-// ---- The run loops ----
+// ---- The runs ----
 
-bool FormAnimation::runSelectionLoop() {
+FormAnimation::FlowOf<bool> FormAnimation::runSelectionLoop() {
     switch (options_.accessMethod) {
         case 1:
-            return runStepScanning();
+            co_return co_await runStepScanning();
         case 3:
-            return runTimedScanning();
+            co_return co_await runTimedScanning();
         default:
-            return runDirectSelection();
+            co_return co_await runDirectSelection();
     }
 }
 
-bool FormAnimation::runStepScanning() {
+FormAnimation::Flow FormAnimation::waitForStudent(double seconds) {
+    enterPhase(activity::Phase::Waiting);
+    const double reminder = sound.secondsUntilReminder();
+    double limit = seconds;
+    if (reminder >= 0.0 && (limit < 0.0 || reminder < limit)) limit = reminder;
+    co_await run_.wake(limit);
+    sound.remindToPress();
+    co_await servePlayRequests();
+}
+
+FormAnimation::FlowOf<bool> FormAnimation::runStepScanning() {
     const int n = Task.StepCount;
     ScanSlot = static_cast<std::int16_t>(activity::nextScanSlot(board(), options_, n));
     for (;;) {
-        if (checkSequence() != 1) return true;
+        const int going = co_await checkSequence();
+        if (going != 1) co_return true;
         highlightSlot(ScanSlot);
         markTargetBox();
         sound.LastActivityTime = platform::clock().timer();
         sound.narrateStep(ScanSlot);
         while (SelectRequested != 1) {
-            platform::pump().waitEvents();
-            if (ExitRequested == 1) return false;
-            sound.remindToPress();
+            co_await waitForStudent();
+            if (ExitRequested == 1) co_return false;
             if (ScanRequested == 1) {
                 ScanSlot = static_cast<std::int16_t>(activity::nextScanSlot(board(), options_, ScanSlot));
                 ScanRequested = 0;
@@ -226,8 +250,8 @@ bool FormAnimation::runStepScanning() {
                 sound.narrateStep(ScanSlot);
             }
         }
-        moveSelectedPicture(ScanSlot);
-        if (ExitRequested == 1) return false;
+        co_await moveSelectedPicture(ScanSlot);
+        if (ExitRequested == 1) co_return false;
         // A picture judged right at once is done with: the highlight goes on to the next one.
         if (PlacedCorrectly == 1) {
             ScanSlot = static_cast<std::int16_t>(activity::nextScanSlot(board(), options_, ScanSlot));
@@ -237,30 +261,32 @@ bool FormAnimation::runStepScanning() {
     }
 }
 
-bool FormAnimation::runDirectSelection() {
+FormAnimation::FlowOf<bool> FormAnimation::runDirectSelection() {
     PicScan->hide();
     ImScanPointer->hide();
     sound.LastActivityTime = platform::clock().timer();
     markTargetBox();
     for (;;) {
-        if (checkSequence() != 1) return true;
+        const int going = co_await checkSequence();
+        if (going != 1) co_return true;
         markTargetBox();
         while (ClickedSlot == 0) {
-            platform::pump().waitEvents();
-            if (ExitRequested == 1) return false;
-            sound.remindToPress();
+            co_await waitForStudent();
+            if (ExitRequested == 1) co_return false;
         }
         ScanSlot = ClickedSlot;
+        const long clicksTaken = clicks_;
         sound.narrateStep(ScanSlot);
-        moveSelectedPicture(ScanSlot);
-        if (ExitRequested == 1) return false;
+        co_await moveSelectedPicture(ScanSlot);
+        if (ExitRequested == 1) co_return false;
         markTargetBox();
-        ClickedSlot = 0;
+        // A picture clicked while this one was on its way goes next.
+        if (clicks_ == clicksTaken) ClickedSlot = 0;
         sound.LastActivityTime = platform::clock().timer();
     }
 }
 
-bool FormAnimation::runTimedScanning() {
+FormAnimation::FlowOf<bool> FormAnimation::runTimedScanning() {
     const int n = Task.StepCount;
     // The time between steps is taken on the monotonic clock, so the highlight goes on moving
     // across midnight.
@@ -272,15 +298,18 @@ bool FormAnimation::runTimedScanning() {
     ScanSlot = static_cast<std::int16_t>(activity::nextScanSlot(board(), options_, n));
     highlightSlot(ScanSlot);
     for (;;) {
-        if (checkSequence() != 1) return true;
+        const int going = co_await checkSequence();
+        if (going != 1) co_return true;
         // The final check hides the highlight while it sends pictures back; it comes back at once.
         if (PicScan->isHidden()) highlightSlot(ScanSlot);
         TimedScanStart = now();
         markTargetBox();
         sound.narrateStep(ScanSlot);
         while (SelectRequested != 1 && ScanRequested != 1) {
-            platform::pump().waitEvents();
-            if (ExitRequested == 1) return false;
+            // The step is due once the interval is over (strictly): the wake-up comes just after.
+            const double untilStep = std::max(0.0, TimedScanStart + StudentOptions.ScanInterval - now()) + 0.001;
+            co_await waitForStudent(untilStep);
+            if (ExitRequested == 1) co_return false;
             if (activity::timedScanDue(now() - TimedScanStart, StudentOptions.ScanInterval)) {
                 ScanSlot = static_cast<std::int16_t>(activity::nextScanSlot(board(), options_, ScanSlot));
                 showHighlight();
@@ -288,8 +317,8 @@ bool FormAnimation::runTimedScanning() {
                 sound.narrateStep(ScanSlot);
             }
         }
-        moveSelectedPicture(ScanSlot);
-        if (ExitRequested == 1) return false;
+        co_await moveSelectedPicture(ScanSlot);
+        if (ExitRequested == 1) co_return false;
         // The highlight stays with the picture where it went; the next step leaves it.
         showHighlight();
         SelectRequested = 0;

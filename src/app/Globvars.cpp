@@ -25,6 +25,7 @@ void resetGlobvars() {
     ChosenTaskIndex.fill(0);
     ChosenTaskCount = 0;
     ActivityStartTime = 0.0f;
+    KilltimeSecondsPerCount = 0.0;
     Task = {};
     SlotStep.fill(0);
     BoxStep.fill(0);

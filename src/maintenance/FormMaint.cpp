@@ -190,10 +190,7 @@ void FormMaint::CmdTMPics_Click() { showFrame(FrameTMPicSelect); }
 
 void FormMaint::cmdTMPicSelectBack_Click() { showFrame(FrameTaskMaker); }
 
-void FormMaint::CmdMainMenu_Click() {
-    leaveWindow();
-    platform::pump().doEvents();
-}
+void FormMaint::CmdMainMenu_Click() { leaveWindow(); }
 
 void FormMaint::leaveWindow() {
     // Another computer may open the Task Maker now.
@@ -212,10 +209,7 @@ void FormMaint::closeEvent(QCloseEvent* event) {
     // Closing the window from the desktop is leaving it: a wizard in progress is cancelled first,
     // so no temporary recording stays behind, and the main menu comes back.
     // A print waiting for the teacher's choice ends first, and a prompt being recorded is dropped.
-    if (PrintWaiting == 1) {
-        printCancelled_ = true;
-        PrintWaiting = 0;
-    }
+    if (PrintWaiting == 1) endPrint();
     if (recording_ == Recorder::Prompt) {
         TimerOverlay2->setEnabled(false);
         dropRecording();

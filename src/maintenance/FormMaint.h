@@ -375,6 +375,11 @@ private:
     void buildPromptFrame();
     void buildVideoChooser();
     void buildPrintFrame();
+    // Printing: the preview shows printPictures_[printIndex_] and waits for the teacher's choice;
+    // past the last picture the print ends and the task list comes back. endPrint ends it
+    // anywhere (closing the window does).
+    void showPrintPicture();
+    void endPrint();
 
     // The recordings: which recorder records (one at a time), starting and ending it.
     enum class Recorder { None, Step, Intro, Prompt };
@@ -407,5 +412,6 @@ private:
     Recorder recording_ = Recorder::None;
     QFrame* overlay_ = nullptr;
     QPointer<QWidget> overlayReturnFocus_;
-    bool printCancelled_ = false;
+    QStringList printPictures_;  // the pictures of the print under way, shown one by one
+    qsizetype printIndex_ = 0;   // the one in the preview
 };

@@ -108,7 +108,7 @@ void FormMaint::PicStopRecordingAuditory_Click() {
     if (recording_ == Recorder::Step) finishStepRecording();
     // The teacher hears the recording at once, if there is one to hear.
     const QString temporary = inAppFolder(kTempNarrationFile);
-    if (!isNone(EditNarration) && platform::files().exists(temporary)) playWave(temporary, kDontLoop);
+    if (!isNone(EditNarration) && platform::files().exists(temporary)) playWaveAsync(temporary, kDontLoop);
 }
 
 void FormMaint::TimerRecord_Timer() {
@@ -142,7 +142,7 @@ void FormMaint::finishStepRecording() {
     reportRecording(result);
 }
 
-void FormMaint::PicPlayRecordingAuditory_Click() { playWave(inAppFolder(kTempNarrationFile), kDontLoop); }
+void FormMaint::PicPlayRecordingAuditory_Click() { playWaveAsync(inAppFolder(kTempNarrationFile), kDontLoop); }
 
 void FormMaint::CmdEraseRecording_Click() {
     if (!platform::messages().yesNo(tr("Are you sure you want to delete the recorded wave file?"))) return;
@@ -187,7 +187,7 @@ void FormMaint::PicRecordWaveIntro_Click() {
 void FormMaint::PicStopRecordingIntro_Click() {
     if (recording_ == Recorder::Intro) finishIntroRecording();
     const QString temporary = inAppFolder(kTempIntroFile);
-    if (platform::files().exists(temporary)) playWave(temporary, kDontLoop);
+    if (platform::files().exists(temporary)) playWaveAsync(temporary, kDontLoop);
 }
 
 void FormMaint::TimerRecordIntro_Timer() {
@@ -210,7 +210,7 @@ void FormMaint::finishIntroRecording() {
     reportRecording(result);
 }
 
-void FormMaint::PicPlayRecordIntro_Click() { playWave(inAppFolder(kTempIntroFile), kDontLoop); }
+void FormMaint::PicPlayRecordIntro_Click() { playWaveAsync(inAppFolder(kTempIntroFile), kDontLoop); }
 
 void FormMaint::CmdClearAudioIntro_Click() {
     if (!platform::messages().yesNo(tr("Are you sure you want to Delete the Audio Introduction?"))) return;

@@ -268,14 +268,14 @@ void FormMain::Form_Activate() {
     }
     showOnly(FrameMain);
     ImageEnter->setFocus(Qt::OtherFocusReason);
-    platform::pump().doEvents();
 
     // The roster (a listing of the data folder) is read once the menu is drawn. The options
     // window is made when it is first asked for, the activity window once the task list is drawn.
     fillLogonList();
 
     if (GongPlayed != 1) {
-        playWave(QDir(AppFolder).filePath(QStringLiteral("aobj_gong.wav")), QStringLiteral("DONT_LOOP"));
+        // The menu answers while the gong sounds: a click on Start goes on at once.
+        playWaveAsync(QDir(AppFolder).filePath(QStringLiteral("aobj_gong.wav")), QStringLiteral("DONT_LOOP"));
         GongPlayed = 1;
     }
     // What came up since the task list showed (a lock of this program's that another computer
@@ -347,7 +347,6 @@ void FormMain::ImageOptions_Click() {
     // The options window clears its changed mark each time it shows.
     showForm(FormId::Options);
     hide();
-    platform::pump().doEvents();
 }
 
 bool FormMain::mayQuit() {
@@ -402,7 +401,6 @@ void FormMain::ImageButTask_Click() {
          {FormId::Task, FormId::Animation, FormId::Options, FormId::Speech, FormId::TestSpeech, FormId::Main}) {
         unloadForm(id);
     }
-    platform::pump().doEvents();
 }
 
 void FormMain::PicButStudent_Click() {
@@ -443,7 +441,6 @@ void FormMain::CmdLogonContinue_Click() {
     // When this window shows again, it shows the main menu.
     FrameStartLogon->hide();
     FrameMain->show();
-    platform::pump().doEvents();
 }
 
 void FormMain::CmdStudentBack_Click() {

@@ -352,7 +352,6 @@ void FormOptions::openPanel(QGroupBox* panel, QPushButton* opener) {
             break;
         }
     }
-    platform::pump().doEvents();
 }
 
 void FormOptions::panelDone(QGroupBox* panel) {
@@ -391,7 +390,6 @@ void FormOptions::CmdCancelChanges_Click() {
     if (Status s = showStudentOptions(); !s) tell(s.error());
     showForm(FormId::Main);
     hide();
-    platform::pump().doEvents();
 }
 
 void FormOptions::closeEvent(QCloseEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "core/Result.h"
 #include "core/TextFormat.h"
+#include "platform/Timer.h"
 #include "students/OptionControls.h"
 
 #include <QRect>
@@ -10,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class ColourButton;
@@ -117,7 +119,8 @@ public:
     std::int16_t DemoRunning = 0;
     std::int16_t CalibrationStop = 0;
 
-    // The delay after each one-twip step of the speed box; killtime unless a test gives another.
+    // The delay after each one-twip step of the speed box while "Reset Speed" measures; killtime
+    // unless a test gives another.
     std::function<double(double)> speedDelay;
 
     // Where the yellow speed box is, in twips from the strip's left edge.
@@ -215,7 +218,9 @@ private:
     void setSpeedButtonsIdle();
     void setSpeedButtonsRunning();
     void placeSpeedBox(int leftTwips);
-    void runDemonstration();
+    // The demonstration: a timer moves the box by the steps due at each frame of the display.
+    void demonstrationFrame();
+    void endDemonstration();
     double delay(double value);
     // After a demonstration or a calibration returns: a leave asked for meanwhile happens now.
     void loopEnded();
@@ -234,7 +239,12 @@ private:
     int speedBoxLeft_ = 25;
     QString shownSpeedText_;          // the speed as showStudentOptions put it in the box
     bool scanIntervalMoved_ = false;  // the teacher has moved the slider since then
-    int loopDepth_ = 0;               // demonstrations and calibrations running, one inside the other
+    int loopDepth_ = 0;               // calibrations running (a calibration's loop lets handlers run)
+    std::unique_ptr<Timer> demoTimer_;
+    double demoPace_ = 0.0;       // seconds per step of the demonstration; 0 until its next frame
+    double demoSince_ = 0.0;      // when the steps at this pace began (monotonic clock)
+    double demoLastFrame_ = 0.0;  // the monotonic time of the demonstration's last frame
+    long demoSteps_ = 0;          // steps made at this pace
     bool calibrating_ = false;
     bool unloadPending_ = false;  // "Main Menu" came while a loop ran: unload once it has returned
     int displayStops_ = 0;        // how often the speed display was stopped

@@ -111,7 +111,7 @@ TEST_F(Recorders, ANarrationNotStoppedEndsAfterFifteenSecondsUnheardTheStopContr
     after(p, w->TimerRecord, 3.0);
     w->PicStopRecordingAuditory->click();
     EXPECT_EQ(saves().size(), 2);
-    EXPECT_EQ(played(), QStringList({QStringLiteral("sync ") + temporary}));
+    EXPECT_EQ(played(), QStringList({QStringLiteral("async ") + temporary}));
     after(p, w->TimerRecord, 20.0);
     EXPECT_EQ(saves().size(), 2);
 
@@ -251,7 +251,7 @@ TEST_F(Recorders, AnIntroductionNotStoppedEndsAfterFifteenSecondsTheWizardStaysU
 
     w->PicRecordWaveIntro->click();
     w->PicStopRecordingIntro->click();
-    EXPECT_EQ(played(), QStringList({QStringLiteral("sync ") + p.path(QStringLiteral("temp_intro.wav"))}));
+    EXPECT_EQ(played(), QStringList({QStringLiteral("async ") + p.path(QStringLiteral("temp_intro.wav"))}));
     w->CmdTaskSave->click();
     ASSERT_EQ(frame(), w->FrameTMTaskSelect) << lastMessage().toStdString();
     EXPECT_EQ(introLine(), QStringLiteral("intro_222222222.wav"));

@@ -172,7 +172,7 @@ void runFor(int ms) {
 TEST_F(RealMicrophone, ATonePlayedIntoTheSinkIsRecordedAndMovesTheMeterWithoutASourceNothingIsHeard) {
     OwnPulseAudio pulse;
     if (!pulse.problem.isEmpty()) GTEST_SKIP() << pulse.problem.toStdString();
-    RealAudio real(p, 60.0);
+    RealAudio real(p);
     if (!real.available()) GTEST_SKIP() << "this build has no real sound players";
     picture(QStringLiteral("320000001"), QStringLiteral("Hygiene"), QStringLiteral("Wetting the brush"));
     picture(QStringLiteral("320000002"), QStringLiteral("Hygiene"), QStringLiteral("Brushing"));

@@ -207,7 +207,7 @@ TEST_F(ActivityBoard, JumpStartPicturesSitInTheirBoxesAndCannotBeChosen) {
         EXPECT_EQ(w->ClickedSlot, other);
         w->ClickedSlot = 0;
         // The first empty box is box 2; a chosen picture goes there.
-        w->moveSelectedPicture(other);
+        world.runFlow(w, w->moveSelectedPicture(other));
         EXPECT_EQ(w->PicBase[other]->pos(), w->PicSeq[2]->pos());
     }
 }

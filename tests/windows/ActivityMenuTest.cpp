@@ -28,7 +28,7 @@ struct ActivityMenu : ::testing::Test {
             ++waits;
             onWait();
         };
-        const int result = w->askWhatNext();
+        const int result = world.result(w, w->askWhatNext());
         world.p.pump.script = nullptr;
         return result;
     }
@@ -36,6 +36,7 @@ struct ActivityMenu : ::testing::Test {
 
 TEST_F(ActivityMenu, TheChoicesStandAtAQuarterAHalfAndThreeQuartersOfTheScreen) {
     // 1024 x 768 pixels at 15 twips a pixel; the pictures are 9090 x 2430 twips.
+    // A select press still pending when the menu opens (from the reward) is not taken.
     SelectRequested = 1;
     StudentOptions.AccessMethod = 1;
     QRect frame;
@@ -43,7 +44,9 @@ TEST_F(ActivityMenu, TheChoicesStandAtAQuarterAHalfAndThreeQuartersOfTheScreen) 
     const int result = ask([&] {
         frame = w->FrameContinue->geometry();
         highlight = w->ShapeContinueScan->pos();
+        if (waits == 3) QTest::keyClick(w, Qt::Key_Return);
     });
+    EXPECT_EQ(waits, 3);
     EXPECT_EQ(w->FrameContinue->geometry(), QRect(0, 0, 1024, 768));
     EXPECT_EQ(w->ImageContinueNext->geometry(), QRect(209, 111, 606, 162));
     EXPECT_EQ(w->ImageContinueReplay->geometry(), QRect(209, 303, 606, 162));
@@ -51,7 +54,7 @@ TEST_F(ActivityMenu, TheChoicesStandAtAQuarterAHalfAndThreeQuartersOfTheScreen) 
     EXPECT_EQ(w->ShapeContinueScan->size(), QSize(667, 213));
     // The highlight opens 345 twips above the first choice (not the 435 it returns to).
     EXPECT_EQ(w->ShapeContinueScan->pos(), QPoint(176, 88));
-    // A select press still pending when the menu opened takes the highlighted choice.
+    // The menu's own select press takes the highlighted choice.
     EXPECT_EQ(result, 3);
     EXPECT_TRUE(w->FrameContinue->isHidden());
 }
@@ -97,7 +100,9 @@ TEST_F(ActivityMenu, TimedScanningMovesTheHighlightAfterTheIntervalAndSpaceDoesN
     ASSERT_EQ(moves.size(), 2u);
     EXPECT_GT(moves[0], 2.0);
     EXPECT_LT(moves[0], 2.02);
-    EXPECT_GT(moves[1] - moves[0], 2.0);
+    // Seen a turn (5 ms) after each move: the gap between two is the interval to a turn's
+    // rounding.
+    EXPECT_GT(moves[1] - moves[0], 1.995);
     EXPECT_LT(moves[1] - moves[0], 2.02);
     EXPECT_EQ(result, 1);  // the third choice was highlighted when Enter came
 }

@@ -48,7 +48,7 @@ TEST_F(FrontDoor, ActivationLoadsTheCurrentStudentAndSoundsTheGongOncePerRun) {
     EXPECT_EQ(w->ListLogon->currentItem()->text(), QStringLiteral("Ann"));
     EXPECT_TRUE(w->FrameMain->isVisible());
     EXPECT_EQ(BackgroundColors[2], QColor(184, 0, 28));
-    EXPECT_EQ(p.wave.log, QStringList{QStringLiteral("sync ") + p.path(QStringLiteral("aobj_gong.wav"))});
+    EXPECT_EQ(p.wave.log, QStringList{QStringLiteral("async ") + p.path(QStringLiteral("aobj_gong.wav"))});
     EXPECT_EQ(w->activations(), 1);
 
     // Options changed meanwhile by another window are read again when the window shows again.
