@@ -9,11 +9,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QRandomGenerator>
-#include <QCoreApplication>
 #include <QTimer>
 
 #include "BenchmarkMain.h"

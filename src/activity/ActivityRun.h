@@ -104,7 +104,7 @@ private:
     std::function<void()> finished_;
     std::coroutine_handle<> suspended_;
     bool wakeable_ = false;
-    bool woken_ = false;    // a wakeUp came while the flow was not waiting in wake()
+    bool woken_ = false;  // a wakeUp came while the flow was not waiting in wake()
     bool inFlow_ = false;
     bool inFrame_ = false;
     Phase phase_ = Phase::Idle;

@@ -15,10 +15,10 @@
 
 #include "activity/ActivityRun.h"
 #include "activity/ActivitySound.h"
-#include "activity/Flow.h"
 #include "activity/AngleTables.h"
 #include "activity/BoardGeometry.h"
 #include "activity/BoardState.h"
+#include "activity/Flow.h"
 #include "activity/Glide.h"
 #include "activity/Motion.h"
 #include "activity/PictureCache.h"
@@ -363,10 +363,10 @@ private:
     void dropPicture(int slot);
     void resetPointerState();
     QCursor handCursor_;
-    long clicks_ = 0;  // clicks that chose a picture, so one made during a move is not lost
-    int droppingSlot_ = 0;                                // click to carry: the picture the dropping click let go
-    int pendingDrop_ = 0;                                 // a drop made while a sentence played, finished after it
-    std::array<int, 11> pickUps_{};                       // pick-ups of each slot, so a stale rejection is skipped
+    long clicks_ = 0;                // clicks that chose a picture, so one made during a move is not lost
+    int droppingSlot_ = 0;           // click to carry: the picture the dropping click let go
+    int pendingDrop_ = 0;            // a drop made while a sentence played, finished after it
+    std::array<int, 11> pickUps_{};  // pick-ups of each slot, so a stale rejection is skipped
     std::vector<std::pair<int, int>> pendingRejections_;  // (slot, its pick-ups at the drop)
 
     // ---- Results and reward (FormAnimationReward.cpp) ----

@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "activity/ActivityFiles.h"
+#include "activity/ActivityRun.h"
 #include "activity/ActivityWidgets.h"
 #include "activity/FormAnimation.h"
 #include "app/Forms.h"
 #include "app/Globvars.h"
 #include "app/PictureWidgets.h"
 #include "app/TaskQueueList.h"
-#include "activity/ActivityRun.h"
 #include "audio/Sound.h"
 #include "library/PathHelpers.h"
 #include "platform/Services.h"

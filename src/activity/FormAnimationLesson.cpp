@@ -213,7 +213,7 @@ FormAnimation::Flow FormAnimation::playLesson() {
 
 FormAnimation::FlowOf<bool> FormAnimation::moveLessonHand(activity::GlidePath path) {
     const double perStep = secondsPerStep(activity::lessonHandDelay(StudentOptions.AnimationSpeed),
-                                                    killtimeSecondsPerCount(), kTwipStepDrawingSeconds);
+                                          killtimeSecondsPerCount(), kTwipStepDrawingSeconds);
     const std::optional<QPoint> snap = path.snap;
     activity::GlideWalk walk(std::move(path));
     const double start = platform::clock().monotonicSeconds();

@@ -11,8 +11,7 @@
 #include "platform/Services.h"
 
 FormAnimation::Flow FormAnimation::glide(QWidget* control, activity::GlidePath path, double delay) {
-    const double perStep =
-        secondsPerStep(delay, killtimeSecondsPerCount(), kPictureStepDrawingSeconds);
+    const double perStep = secondsPerStep(delay, killtimeSecondsPerCount(), kPictureStepDrawingSeconds);
     const std::optional<QPoint> snap = path.snap;
     activity::GlideWalk walk(std::move(path));
     const double start = platform::clock().monotonicSeconds();

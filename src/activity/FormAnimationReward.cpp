@@ -121,16 +121,14 @@ FormAnimation::Flow FormAnimation::showReward() {
         if (!starSounds) qWarning("The sound %s is missing.", qPrintable(starSound));
         // Each ring takes the time of a delay of five times the animation speed; the rings due
         // are drawn once per frame of the display.
-        const double perRing =
-            secondsPerStep(5.0 * StudentOptions.AnimationSpeed, killtimeSecondsPerCount(), 0.0);
+        const double perRing = secondsPerStep(5.0 * StudentOptions.AnimationSpeed, killtimeSecondsPerCount(), 0.0);
         for (const StarDrawing& star : layOutStars(PicRewardMain->size(), plan.stars, draw)) {
             if (starSounds) sound.sequence_wave_start(starSound, kDontLoop);
             const double start = platform::clock().monotonicSeconds();
             long done = 0;
             const long rings = static_cast<long>(star.rings.size());
             while (done < rings) {
-                const long due = std::min(
-                    rings, stepsDue(platform::clock().monotonicSeconds() - start, perRing, done));
+                const long due = std::min(rings, stepsDue(platform::clock().monotonicSeconds() - start, perRing, done));
                 for (; done < due; ++done) drawRing(PicRewardMain, star.rings[static_cast<std::size_t>(done)]);
                 if (done < rings) co_await run_.frame();
             }

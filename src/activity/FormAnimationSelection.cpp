@@ -55,9 +55,8 @@ void FormAnimation::wireAccessHandlers() {
     for (int k = 1; k <= 10; ++k) {
         // The picture, its image and its title: a click selects (methods 1 to 3); the pointer
         // methods pick the picture up, carry it and drop it.
-        const auto press = handle([this, k](QMouseEvent* e) {
-            Picture_MouseDown(k, mapFromGlobal(e->globalPosition().toPoint()));
-        });
+        const auto press =
+            handle([this, k](QMouseEvent* e) { Picture_MouseDown(k, mapFromGlobal(e->globalPosition().toPoint())); });
         const auto move = [this, k](QMouseEvent* e) {
             activity::ActivityRun::Entry entry;
             Picture_MouseMove(k, mapFromGlobal(e->globalPosition().toPoint()));

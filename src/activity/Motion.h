@@ -27,7 +27,6 @@ std::int64_t killtimeCount(double n);
 inline double checkHandDelay(std::int32_t animationSpeed) { return 5.0 * animationSpeed; }
 inline double lessonHandDelay(std::int32_t animationSpeed) { return 0.2 * animationSpeed; }
 
-
 // The three ways a picture goes home. They share the path; they differ in what the window hides
 // and shows around it (take-out and check: the box it leaves; rejection: the boxes it crosses)
 // and, for the rejection, in a picture that may stand above its row.

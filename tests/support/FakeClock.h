@@ -6,8 +6,8 @@
 
 #include <deque>
 #include <memory>
-#include <vector>
 #include <random>
+#include <vector>
 
 // A clock that moves only when a test (or the scripted pump) moves it.
 class FakeClock : public Clock {

@@ -669,9 +669,7 @@ TEST_F(ActivityAccess, TheIntroductionSaysTheSentenceWithTheRecordingThenTheInst
 
 }  // namespace
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 namespace {
 

@@ -46,7 +46,7 @@ struct ActivityEvents : ::testing::Test {
 
 struct ExitCase {
     const char* name;
-    Phase phase;             // the exit comes on the first turn after the run entered it
+    Phase phase;                // the exit comes on the first turn after the run entered it
     std::vector<int> recorded;  // TaskFinished of each record
     bool wrongFirst = false;    // the student first fills the boxes in a wrong order
     bool reviewBefore = false;
@@ -128,10 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
     Phases, ExitInEveryPhase,
     ::testing::Values(ExitCase{"introduction", Phase::Introduction, {0}},
                       ExitCase{"sentence of the introduction", Phase::Speaking, {0}},
-                      ExitCase{"glide", Phase::Moving, {0}},
-                      ExitCase{"check", Phase::Checking, {0}, true},
-                      ExitCase{"reward", Phase::Reward, {1}},
-                      ExitCase{"after-task menu", Phase::Menu, {1}},
+                      ExitCase{"glide", Phase::Moving, {0}}, ExitCase{"check", Phase::Checking, {0}, true},
+                      ExitCase{"reward", Phase::Reward, {1}}, ExitCase{"after-task menu", Phase::Menu, {1}},
                       ExitCase{"review before the task", Phase::Lesson, {}, false, true},
                       ExitCase{"clip before the task", Phase::Clip, {}, false, false, true},
                       ExitCase{"review asked for in the task", Phase::Lesson, {0}, false, false, false, true}),

@@ -107,7 +107,9 @@ struct ActivityWorld {
         activity::ActivityRun::reentered = [] { ADD_FAILURE() << "a handler ran inside another"; };
     }
     ~ActivityWorld() {
-        activity::ActivityRun::reentered = [] { qWarning("The activity ran a handler while another one was running."); };
+        activity::ActivityRun::reentered = [] {
+            qWarning("The activity ran a handler while another one was running.");
+        };
         p.pump.waiting = nullptr;
         multimedia().observer = nullptr;
         mciSendString(QStringLiteral("close all"));
