@@ -23,7 +23,7 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 
 if "STEPWICK_E2E_BUS" not in os.environ:
     os.environ["STEPWICK_E2E_BUS"] = "1"
-    os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable, __file__] + sys.argv[1:])
+    os.execvp("dbus-run-session", ["dbus-run-session", "--", "/usr/bin/python3", __file__] + sys.argv[1:])
 
 import pyatspi  # noqa: E402  (only inside the session bus)
 
@@ -32,6 +32,7 @@ def parse_args():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default=str(ROOT / "build"), help="the build folder")
     parser.add_argument("--seconds", type=float, default=20.0, help="how long each figure is taken over")
+    parser.add_argument("--bare", default="", help="the bare window program (default: the build's bench/idle_bare_window)")
     return parser.parse_known_args()[0]
 
 
@@ -130,7 +131,7 @@ def main():
                QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
     results = {}
     try:
-        bare = subprocess.Popen([str(pathlib.Path(ARGS.build) / "bench" / "idle_bare_window")], env=env)
+        bare = subprocess.Popen([ARGS.bare or str(pathlib.Path(ARGS.build) / "bench" / "idle_bare_window")], env=env)
         time.sleep(2.0)
         results["bare"] = measure(bare.pid, "bare Qt window")
         bare.terminate()

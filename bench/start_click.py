@@ -25,7 +25,7 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 
 if "STEPWICK_E2E_BUS" not in os.environ:
     os.environ["STEPWICK_E2E_BUS"] = "1"
-    os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable, __file__] + sys.argv[1:])
+    os.execvp("dbus-run-session", ["dbus-run-session", "--", "/usr/bin/python3", __file__] + sys.argv[1:])
 
 import pyatspi  # noqa: E402  (only inside the session bus)
 

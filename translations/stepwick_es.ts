@@ -242,7 +242,7 @@
 <context>
     <name>DataFiles</name>
     <message>
-        <location filename="../src/library/DataFiles.cpp" line="+34"/>
+        <location filename="../src/library/DataFiles.cpp" line="+35"/>
         <source>, </source>
         <translation>, </translation>
     </message>
@@ -253,7 +253,7 @@
         <translation>No se indicó ningún nombre de archivo.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>%1 is empty and cannot be stored.</source>
         <translation>%1 no tiene texto y no se puede guardar.</translation>
     </message>
@@ -531,7 +531,7 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
         <translation>Falta la imagen %1.</translation>
     </message>
     <message>
-        <location line="+174"/>
+        <location line="+173"/>
         <source>Box %1</source>
         <translation>Casilla %1</translation>
     </message>
@@ -551,7 +551,7 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
         <translation>Detener</translation>
     </message>
     <message>
-        <location filename="../src/activity/FormAnimationReward.cpp" line="+84"/>
+        <location filename="../src/activity/FormAnimationReward.cpp" line="+83"/>
         <source>All results have now been saved.</source>
         <translation>Ya se guardaron todos los resultados.</translation>
     </message>
@@ -584,13 +584,13 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
 <context>
     <name>FormMain</name>
     <message>
-        <location filename="../src/students/FormMain.cpp" line="+99"/>
-        <location line="+149"/>
+        <location filename="../src/students/FormMain.cpp" line="+101"/>
+        <location line="+152"/>
         <source>Stepwick</source>
         <translation>Stepwick</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-143"/>
         <source>Start</source>
         <translation>Comenzar</translation>
     </message>
@@ -616,18 +616,18 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
     </message>
     <message>
         <location line="+2"/>
-        <location line="+291"/>
+        <location line="+296"/>
         <source>User Guide</source>
         <translation>Guía del usuario</translation>
     </message>
     <message>
-        <location line="-289"/>
-        <location line="+291"/>
+        <location line="-294"/>
+        <location line="+296"/>
         <source>Credits</source>
         <translation>Créditos</translation>
     </message>
     <message>
-        <location line="-268"/>
+        <location line="-273"/>
         <source>Log On</source>
         <translation>Iniciar sesión</translation>
     </message>
@@ -700,12 +700,17 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
         <translation>Hoja de cálculo</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
+        <source>Progress Charts</source>
+        <translation>Gráficos de progreso</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Main Menu</source>
         <translation>Menú principal</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+141"/>
         <source>The results of the last tasks of %1 could not be saved in the data folder %2, and will be lost when the program ends. Make room on the disk or close the report or spreadsheet in the other program, then quit again to save them.
 
 Quit anyway and lose them?</source>
@@ -714,7 +719,7 @@ Quit anyway and lose them?</source>
 ¿Salir de todos modos y perderlos?</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+56"/>
         <source>%1 is missing from the data folder %2.</source>
         <translation>Falta %1 en la carpeta de datos %2.</translation>
     </message>
@@ -759,12 +764,12 @@ Quit anyway and lose them?</source>
         <translation>haga clic en el botón &apos;Opciones&apos; del menú principal y después en el botón &apos;Opciones de imagen&apos;.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>Calculation Complete</source>
         <translation>Cálculo terminado</translation>
     </message>
     <message>
-        <location filename="../src/students/FormMainRoster.cpp" line="+109"/>
+        <location filename="../src/students/FormMainRoster.cpp" line="+115"/>
         <source>&apos;teacher&apos; is the default student, &apos;teacher&apos; cannot be deleted</source>
         <translation>&apos;teacher&apos; es el estudiante predeterminado; &apos;teacher&apos; no se puede eliminar</translation>
     </message>
@@ -794,7 +799,7 @@ Quit anyway and lose them?</source>
         <translation>No se puede eliminar a %1 mientras tenga la sesión abierta %2. Primero vuelva allí al menú principal (o cierre Stepwick allí).</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Please select a student</source>
         <translation>Seleccione un estudiante, por favor</translation>
     </message>
@@ -804,7 +809,7 @@ Quit anyway and lose them?</source>
         <translation>No se registran datos para la sesión de &apos;teacher&apos;</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Data was not collected yet for </source>
         <translation>Todavía no hay datos registrados de </translation>
     </message>
@@ -812,7 +817,7 @@ Quit anyway and lose them?</source>
 <context>
     <name>FormMaint</name>
     <message>
-        <location filename="../src/maintenance/FormMaint.cpp" line="+27"/>
+        <location filename="../src/maintenance/FormMaint.cpp" line="+28"/>
         <source>Task Maintenance</source>
         <translation>Mantenimiento de tareas</translation>
     </message>
@@ -852,12 +857,12 @@ Quit anyway and lose them?</source>
         <translation>Reemplace las narraciones que trae el programa, y la palabra que se muestra durante el repaso, por las suyas (necesita un micrófono).</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+108"/>
         <source>These files of the library cannot be read and are left out of the list:</source>
         <translation>Estos archivos de la biblioteca no se pueden leer y no aparecen en la lista:</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+37"/>
         <source>This task is not saved. Close the Task Maker and lose the changes made to it?</source>
         <translation>Esta tarea no está guardada. ¿Cerrar el Creador de tareas y perder los cambios hechos en ella?</translation>
     </message>
@@ -1398,7 +1403,7 @@ Quit anyway and lose them?</source>
     <message>
         <location filename="../src/maintenance/FormMaintTasks.cpp" line="-29"/>
         <location line="+152"/>
-        <location filename="../src/maintenance/FormMaintVideo.cpp" line="+132"/>
+        <location filename="../src/maintenance/FormMaintVideo.cpp" line="+131"/>
         <source>A Task must be selected by clicking on it first</source>
         <translation>Primero seleccione una tarea haciendo clic en ella</translation>
     </message>
@@ -1418,7 +1423,7 @@ Quit anyway and lose them?</source>
         <translation>¿Está seguro de que desea eliminar la tarea %1?</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/FormMaintVideo.cpp" line="-97"/>
+        <location filename="../src/maintenance/FormMaintVideo.cpp" line="-96"/>
         <source>A video clip has been assigned to this task</source>
         <translation>Esta tarea tiene un video asignado</translation>
     </message>
@@ -1428,12 +1433,12 @@ Quit anyway and lose them?</source>
         <translation>Esta tarea NO tiene un video asignado</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+85"/>
         <source>Are you sure you want to remove the video clip from the task?</source>
         <translation>¿Está seguro de que desea quitar el video de la tarea?</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+55"/>
         <source>printing</source>
         <translation>Impresión</translation>
     </message>
@@ -1456,7 +1461,7 @@ Quit anyway and lose them?</source>
 <context>
     <name>FormOptions</name>
     <message>
-        <location filename="../src/students/FormOptions.cpp" line="+76"/>
+        <location filename="../src/students/FormOptions.cpp" line="+77"/>
         <source>Options</source>
         <translation>Opciones</translation>
     </message>
@@ -1557,7 +1562,7 @@ Quit anyway and lose them?</source>
         <translation>%1 de %2</translation>
     </message>
     <message>
-        <location line="+188"/>
+        <location line="+187"/>
         <source>Are you sure you want to exit without saving your changes?</source>
         <translation>¿Está seguro de que desea salir sin guardar los cambios?</translation>
     </message>
@@ -1752,7 +1757,7 @@ Quit anyway and lose them?</source>
         <translation>La pantalla de recompensa da 5 estrellas cuando cada imagen fue directamente a su lugar, 4 estrellas cuando no hubo más errores que pasos tiene la tarea y 3 estrellas cuando hubo más.</translation>
     </message>
     <message>
-        <location filename="../src/students/FormOptionsSpeed.cpp" line="+40"/>
+        <location filename="../src/students/FormOptionsSpeed.cpp" line="+52"/>
         <source>This option controls the speed at which the pictures move during the sequencing task.  The yellow box is only an approximation of the speed.  Click the show speed button and adjust with the &quot;Faster&quot; and &quot;Slower&quot; buttons.  Click the &quot;Reset Speed&quot; to have the computer calculate a good starting point.</source>
         <translation>Esta opción determina la velocidad a la que se mueven las imágenes durante la tarea de secuencia.  El cuadro amarillo solo muestra la velocidad aproximada.  Haga clic en el botón &quot;Mostrar velocidad&quot; y ajústela con los botones &quot;Más rápido&quot; y &quot;Más lento&quot;.  Haga clic en &quot;Restablecer velocidad&quot; para que la computadora calcule un buen punto de partida.</translation>
     </message>
@@ -1788,13 +1793,13 @@ Quit anyway and lose them?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+161"/>
+        <location line="+182"/>
         <source>Reset Speed</source>
         <translation>Restablecer velocidad</translation>
     </message>
     <message>
-        <location line="-159"/>
-        <location line="+143"/>
+        <location line="-180"/>
+        <location line="+164"/>
         <source>Calculating...  Please Wait</source>
         <translation>Calculando...  Espere, por favor</translation>
     </message>
@@ -2005,6 +2010,183 @@ Quit anyway and lose them?</source>
     </message>
 </context>
 <context>
+    <name>FormProgress</name>
+    <message>
+        <location filename="../src/students/FormProgress.cpp" line="+65"/>
+        <location line="+4"/>
+        <source>Tasks</source>
+        <translation>Tareas</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Chart of the sessions</source>
+        <translation>Gráfico de las sesiones</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Steps of the task</source>
+        <translation>Pasos de la tarea</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Step</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Placed</source>
+        <translation>Colocado</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Placed wrong</source>
+        <translation>Colocado mal</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wrong (%)</source>
+        <translation>Mal (%)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Prompts</source>
+        <translation>Ayudas</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Mastered at</source>
+        <translation>Dominada con</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Mastered at this percent of steps done independently</source>
+        <translation>Dominada con este porcentaje de pasos hechos sin ayuda</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>of the steps done independently, in</source>
+        <translation>de los pasos hechos sin ayuda, en</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Sessions in a row</source>
+        <translation>Sesiones seguidas</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>sessions in a row</source>
+        <translation>sesiones seguidas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save Criterion</source>
+        <translation>Guardar el criterio</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+4"/>
+        <source>Report from</source>
+        <translation>Informe del</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>to</source>
+        <translation>al</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Report to</source>
+        <translation>Informe hasta el</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>PDF Report</source>
+        <translation>Informe en PDF</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Task Sheet</source>
+        <translation>Hoja de la tarea</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cut-out Cards</source>
+        <translation>Tarjetas para recortar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Progress of %1</source>
+        <translation>Progreso de %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+28"/>
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... y %n más.</numerusform>
+            <numerusform>... y %n más.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Some of the student&apos;s data cannot be read; the rest is shown.</source>
+        <translation>Una parte de los datos del estudiante no se puede leer; se muestra el resto.</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>No task has been recorded for %1 yet.</source>
+        <translation>Todavía no se ha registrado ninguna tarea de %1.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%1: %n session(s), the last on %2. Last session: %3 correct placements, %4 of the steps done independently. Mastery: %5.</source>
+        <translation>
+            <numerusform>%1: %n sesión, la última el %2. Última sesión: %3 de colocaciones correctas, %4 de los pasos hechos sin ayuda. Dominio: %5.</numerusform>
+            <numerusform>%1: %n sesiones, la última el %2. Última sesión: %3 de colocaciones correctas, %4 de los pasos hechos sin ayuda. Dominio: %5.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+1"/>
+        <source>no figure</source>
+        <translation>sin dato</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>The task &quot;%1&quot; is no longer in the task library.</source>
+        <translation>La tarea &quot;%1&quot; ya no está en la biblioteca de tareas.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The report&apos;s first day comes after its last day.</source>
+        <translation>El primer día del informe es posterior al último.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 progress %2 to %3</source>
+        <translation>%1 progreso %2 a %3</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Choose a task first.</source>
+        <translation>Elija primero una tarea.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1 task sheet</source>
+        <translation>%1 hoja de la tarea</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 cards</source>
+        <translation>%1 tarjetas</translation>
+    </message>
+</context>
+<context>
     <name>FormSpeech</name>
     <message>
         <location filename="../src/students/FormSpeech.cpp" line="+33"/>
@@ -2100,7 +2282,7 @@ Quit anyway and lose them?</source>
 <context>
     <name>FormTask</name>
     <message>
-        <location filename="../src/library/FormTask.cpp" line="+111"/>
+        <location filename="../src/library/FormTask.cpp" line="+134"/>
         <source>Tasks</source>
         <translation>Tareas</translation>
     </message>
@@ -2166,12 +2348,17 @@ Quit anyway and lose them?</source>
         <translation>Volver al menú principal</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+81"/>
         <source>These task files cannot be read and are left out of the list:</source>
         <translation>Estos archivos de tareas no se pueden leer y no aparecen en la lista:</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="-231"/>
+        <source>mastered</source>
+        <translation>dominada</translation>
+    </message>
+    <message>
+        <location line="+306"/>
         <source>At most %1 tasks can be chosen for one activity.</source>
         <translation>Se pueden elegir como máximo %1 tareas para una actividad.</translation>
     </message>
@@ -2274,12 +2461,12 @@ Quit anyway and lose them?</source>
 <context>
     <name>LocalFileSystem</name>
     <message>
-        <location filename="../src/platform/LocalFileSystem.cpp" line="+27"/>
+        <location filename="../src/platform/LocalFileSystem.cpp" line="+30"/>
         <source>%1 does not exist</source>
         <translation>%1 no existe</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <location line="+5"/>
         <location line="+60"/>
         <source>%1 cannot be read: %2</source>
@@ -2670,11 +2857,238 @@ Quit anyway and lose them?</source>
     </message>
 </context>
 <context>
+    <name>PrintedSheets</name>
+    <message>
+        <location filename="../src/library/PrintedSheets.cpp" line="+77"/>
+        <source>%1 cannot be shown.</source>
+        <translation>%1 no se puede mostrar.</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Task analysis: %1</source>
+        <translation>Análisis de la tarea: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Student: ______________________</source>
+        <translation>Estudiante: ______________________</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Student: %1</source>
+        <translation>Estudiante: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Score each step: I independent, V verbal prompt, G gesture, M model, P physical help, - not done. Independent steps in percent at the bottom.</source>
+        <translation>Anote cada paso: I sin ayuda, V ayuda verbal, G gesto, M modelo, P ayuda física, - no hecho. Abajo, el porcentaje de pasos hechos sin ayuda.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Step</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Picture and description</source>
+        <translation>Imagen y descripción</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Independent: ___ of %1 = ___%</source>
+        <translation>Sin ayuda: ___ de %1 = ___%</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Cards: %1</source>
+        <translation>Tarjetas: %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Put the cards in order: %1</source>
+        <translation>Ponga las tarjetas en orden: %1</translation>
+    </message>
+</context>
+<context>
     <name>ProgramType</name>
     <message>
         <location filename="../src/students/ProgramType.cpp" line="+21"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <location filename="../src/library/Progress.cpp" line="+84"/>
+        <source>&apos;%1&apos; is not a date and time</source>
+        <translation>&apos;%1&apos; no es una fecha y hora</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&apos;%1&apos; does not name a task</source>
+        <translation>&apos;%1&apos; no nombra una tarea</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&apos;%1&apos; is not a task status</source>
+        <translation>&apos;%1&apos; no es un estado de tarea</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the steps, incorrect moves or jump started steps are not numbers</source>
+        <translation>los pasos, los movimientos incorrectos o los pasos colocados de antemano no son números</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <source>line %1: &apos;%2&apos; is not part of a record</source>
+        <translation>línea %1: &apos;%2&apos; no forma parte de un registro</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Not started</source>
+        <translation>Sin empezar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Learning (%1 of %2 in a row)</source>
+        <translation>Aprendiendo (%1 de %2 seguidas)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Mastered</source>
+        <translation>Dominada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Below the criterion since mastered on %1</source>
+        <translation>Por debajo del criterio desde que se dominó el %1</translation>
+    </message>
+    <message>
+        <location line="+178"/>
+        <source>%1% in %2 sessions in a row is not a criterion</source>
+        <translation>%1% en %2 sesiones seguidas no es un criterio</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressChart</name>
+    <message>
+        <location filename="../src/students/ProgressChart.cpp" line="+35"/>
+        <source>Correct placements (%)</source>
+        <translation>Colocaciones correctas (%)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Steps done independently (%)</source>
+        <translation>Pasos hechos sin ayuda (%)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Task time (seconds)</source>
+        <translation>Tiempo de la tarea (segundos)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Session</source>
+        <translation>Sesión</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Percent</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressReport</name>
+    <message>
+        <location filename="../src/students/ProgressReport.cpp" line="+80"/>
+        <source>Progress of %1</source>
+        <translation>Progreso de %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>From %1 to %2</source>
+        <translation>Del %1 al %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>All sessions</source>
+        <translation>Todas las sesiones</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Mastered: %1% of the steps done independently in %2 sessions in a row</source>
+        <translation>Dominada: %1% de los pasos hechos sin ayuda en %2 sesiones seguidas</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Task</source>
+        <translation>Tarea</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sessions</source>
+        <translation>Sesiones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Correct (last)</source>
+        <translation>Correctas (última)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Independent (last)</source>
+        <translation>Sin ayuda (última)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mastery</source>
+        <translation>Dominio</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No task was recorded in these days.</source>
+        <translation>No se registró ninguna tarea en estos días.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Step</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Placed</source>
+        <translation>Colocado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Placed wrong</source>
+        <translation>Colocado mal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrong (%)</source>
+        <translation>Mal (%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prompts</source>
+        <translation>Ayudas</translation>
     </message>
 </context>
 <context>
@@ -2938,6 +3352,29 @@ Quit anyway and lose them?</source>
     </message>
 </context>
 <context>
+    <name>QtPdfDocument</name>
+    <message>
+        <location filename="../src/platform/QtPdfDocument.cpp" line="+18"/>
+        <source>%1 cannot be written.</source>
+        <translation>%1 no se puede escribir.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The folder %1 cannot be made.</source>
+        <translation>La carpeta %1 no se puede crear.</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>The document was already finished.</source>
+        <translation>El documento ya estaba terminado.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Saved as %1.</source>
+        <translation>Guardado como %1.</translation>
+    </message>
+</context>
+<context>
     <name>QtPrinter</name>
     <message>
         <location filename="../src/platform/QtPrinter.cpp" line="+32"/>
@@ -3011,7 +3448,7 @@ Quit anyway and lose them?</source>
 <context>
     <name>ResultsRecord</name>
     <message>
-        <location filename="../src/library/ResultsRecord.cpp" line="+82"/>
+        <location filename="../src/library/ResultsRecord.cpp" line="+78"/>
         <source>The backup copy could not be made (%1); the results themselves are not affected.</source>
         <translation>No se pudo hacer la copia de seguridad (%1); los resultados no se ven afectados.</translation>
     </message>
@@ -3115,6 +3552,59 @@ Quit anyway and lose them?</source>
         <location filename="../src/students/SpeedSteps.cpp" line="+25"/>
         <source>Can&apos;t go any faster</source>
         <translation>No puede ir más rápido</translation>
+    </message>
+</context>
+<context>
+    <name>StepLog</name>
+    <message>
+        <location filename="../src/library/StepLog.cpp" line="+112"/>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the %1 &apos;%2&apos; is not a number from %3 to %4</source>
+        <translation>el valor %1 &apos;%2&apos; no es un número de %3 a %4</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>the %1 &apos;%2&apos; is neither yes nor no</source>
+        <translation>el valor %1 &apos;%2&apos; no es ni yes ni no</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>the %1 &apos;%2&apos; is not a date and time</source>
+        <translation>el valor %1 &apos;%2&apos; no es una fecha y hora</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 fields instead of %2</source>
+        <translation>%1 campos en lugar de %2</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>the %1 &apos;%2&apos; is not a number of seconds</source>
+        <translation>el valor %1 &apos;%2&apos; no es un número de segundos</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the prompt &apos;%1&apos; is none of I, V, G, M, P</source>
+        <translation>la ayuda &apos;%1&apos; no es ninguna de I, V, G, M, P</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The step log could not be saved (%1). Its rows are kept and saved with the next task.</source>
+        <translation>El registro de pasos no se pudo guardar (%1). Sus filas se conservan y se guardan con la próxima tarea.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The step log of &quot;%1&quot; cannot be saved: the name cannot be used for a file.</source>
+        <translation>El registro de pasos de &quot;%1&quot; no se puede guardar: el nombre no sirve para un archivo.</translation>
+    </message>
+    <message>
+        <location line="+109"/>
+        <source>this is not the header of a step log</source>
+        <translation>esta no es la cabecera de un registro de pasos</translation>
     </message>
 </context>
 <context>
@@ -3405,7 +3895,7 @@ Quit anyway and lose them?</source>
 <context>
     <name>TaskListTexts</name>
     <message>
-        <location filename="../src/library/TaskListTexts.cpp" line="+33"/>
+        <location filename="../src/library/TaskListTexts.cpp" line="+41"/>
         <source> Steps</source>
         <translation> pasos</translation>
     </message>
@@ -3415,7 +3905,7 @@ Quit anyway and lose them?</source>
         <translation> (con video)</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+62"/>
         <source>At least one selection must be made</source>
         <translation>Elija por lo menos una tarea</translation>
     </message>

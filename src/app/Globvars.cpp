@@ -1,4 +1,5 @@
 #include "app/Globvars.h"
+#include "app/PendingStepsStore.h"
 
 #include "platform/Services.h"
 
@@ -33,6 +34,7 @@ void resetGlobvars() {
     ExitRequested = ExitEarlyRequested = WaitingForSound = ScanRequested = SelectRequested = 0;
     CategoryTable.fill(QString());
     PendingTaskResults = {};
+    PendingSteps() = {};
     ResultsProblems.clear();
     MultimediaInterpreter.reset();
     LibraryVisit.reset();
@@ -45,6 +47,11 @@ void resetGlobvars() {
         }
         held->reset();
     }
+}
+
+PendingStepRows& PendingSteps() {
+    static PendingStepRows rows;
+    return rows;
 }
 
 QString takeResultsProblems() {

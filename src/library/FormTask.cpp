@@ -5,6 +5,7 @@
 #include "app/WindowSetup.h"
 #include "library/LibraryListing.h"
 #include "library/OptionsFile.h"
+#include "library/Progress.h"
 #include "platform/Services.h"
 
 #include <QApplication>
@@ -28,6 +29,26 @@
 #include <algorithm>
 
 namespace {
+
+// The current student's mastered tasks (library/Progress.h), kept on the list between its builds.
+constexpr char kMasteredKeys[] = "masteredKeys";
+// An entry's own text, before any mark.
+constexpr int kEntryTextRole = Qt::UserRole + 1;
+
+// Puts the mark of a mastered task after the entries of the mastered tasks, so that the list keeps
+// its order; the marks of tasks no longer mastered go.
+void markMastered(QListWidget* list, const QStringList& files) {
+    const QSet<QString> mastered = masteredFiles(files, list->property(kMasteredKeys).toStringList());
+    for (int i = 0; i < list->count() && i < files.size(); ++i) {
+        QListWidgetItem* item = list->item(i);
+        if (!item->data(kEntryTextRole).isValid()) item->setData(kEntryTextRole, item->text());
+        const QString own = item->data(kEntryTextRole).toString();
+        const QString text = mastered.contains(files[i]) ? own + QStringLiteral("   \u2713 ") +
+                                                               QCoreApplication::translate("FormTask", "mastered")
+                                                         : own;
+        if (item->text() != text) item->setText(text);
+    }
+}
 
 QPushButton* taskButton(QWidget* parent, const char* name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
@@ -203,9 +224,15 @@ void FormTask::Form_Activate() {
     FrameTasks->show();
     if (CurrentStudent.isEmpty()) CurrentStudent = QStringLiteral("teacher");
     LabCurrentStudent->setText(CurrentStudent);
+    // Problems with the student's data are the progress window's to tell; here a task is marked
+    // or not.
+    ListTasks->setProperty(kMasteredKeys, masteredTaskKeys(AppFolder, CurrentStudent));
     // The list of this showing reads the library once, whichever boxes are ticked.
     beginLibraryVisit();
     showStepFilter();
+    ListUpdating = 1;
+    markMastered(ListTasks, TaskListFiles);
+    ListUpdating = 0;
     if (!ListTasks->hasFocus()) ListTasks->setFocus(Qt::OtherFocusReason);
     // Results the activity could not write are the teacher's to know, told once, here.
     if (const QString problems = takeResultsProblems(); !problems.isEmpty()) tell(problems);
@@ -243,6 +270,7 @@ void FormTask::listTasks() {
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
+    markMastered(ListTasks, TaskListFiles);
     ListTasks->show();
     ListUpdating = 0;
     // A damaged file is named once, however often the list is built.

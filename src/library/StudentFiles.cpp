@@ -8,7 +8,8 @@
 
 namespace {
 
-const char* const kStudentFileEndings[] = {".lgn", ".sta", ".csv", ".tmp", ".tcv", ".access"};
+const char* const kStudentFileEndings[] = {".lgn", ".sta",    ".csv",       ".tmp",
+                                           ".tcv", ".access", "_steps.csv", "_mastery.txt"};
 constexpr int kSpreadsheetHeaderLines = 4;
 
 QString freeFolderName(const QDir& removed, const QString& wanted) {

@@ -6,8 +6,9 @@
 #include <QStringList>
 
 // The files of a student in the data folder: the options "<name>.lgn", the report "<name>.sta",
-// the spreadsheet "<name>.csv", their scratch copies "<name>.tmp" and "<name>.tcv", and the switch
-// timing "<name>.access". Only these belong to the student: a task may well be called "Ann" too.
+// the spreadsheet "<name>.csv", their scratch copies "<name>.tmp" and "<name>.tcv", the switch
+// timing "<name>.access", the step log "<name>_steps.csv" and the mastery criterion "<name>_mastery.txt". Only these
+// belong to the student: a task may well be called "Ann" too.
 
 // The names of the student's files that exist in folder, the option file first.
 QStringList existingStudentFiles(const QString& folder, const QString& student);

@@ -2,6 +2,7 @@
 
 #include "app/Forms.h"
 #include "app/Globvars.h"
+#include "app/PendingStepsStore.h"
 #include "app/PictureWidgets.h"
 #include "app/WindowSetup.h"
 #include "audio/Sound.h"
@@ -9,6 +10,7 @@
 #include "library/DataFolderLocks.h"
 #include "library/OptionsFile.h"
 #include "library/ResultsRecord.h"
+#include "library/StepLog.h"
 #include "platform/Services.h"
 #include "students/ProgramType.h"
 #include "students/ReportViewer.h"
@@ -212,6 +214,8 @@ void FormMain::buildStudentFrame() {
     CmdSpreadsheet = panelButton(FrameView, "CmdSpreadsheet", tr("Spreadsheet Format"));
     viewButtons->addWidget(CmdViewStudentData);
     viewButtons->addWidget(CmdSpreadsheet);
+    CmdProgress = panelButton(FrameView, "CmdProgress", tr("Progress Charts"));
+    viewButtons->addWidget(CmdProgress);
     viewLayout->addLayout(viewButtons);
     right->addWidget(FrameView);
     right->addStretch(1);
@@ -226,6 +230,7 @@ void FormMain::buildStudentFrame() {
     connect(CmdDeleteLogon, &QPushButton::clicked, this, &FormMain::CmdDeleteLogon_Click);
     connect(CmdViewStudentData, &QPushButton::clicked, this, &FormMain::CmdViewStudentData_Click);
     connect(CmdSpreadsheet, &QPushButton::clicked, this, &FormMain::CmdSpreadsheet_Click);
+    connect(CmdProgress, &QPushButton::clicked, this, &FormMain::CmdProgress_Click);
     connect(CmdStudentBack, &QPushButton::clicked, this, &FormMain::CmdStudentBack_Click);
 }
 
@@ -345,9 +350,15 @@ void FormMain::ImageOptions_Click() {
 }
 
 bool FormMain::mayQuit() {
-    if (PendingTaskResults.isEmpty()) return true;
-    if (retryPendingResults(AppFolder, PendingTaskResults)) return true;
-    const QString students = PendingTaskResults.students().join(QStringLiteral(", "));
+    if (PendingTaskResults.isEmpty() && PendingSteps().isEmpty()) return true;
+    const bool resultsSaved = PendingTaskResults.isEmpty() || retryPendingResults(AppFolder, PendingTaskResults).ok();
+    const bool stepsSaved = PendingSteps().isEmpty() || retryPendingStepRows(AppFolder, PendingSteps()).ok();
+    if (resultsSaved && stepsSaved) return true;
+    QStringList waiting = PendingTaskResults.students();
+    for (const QString& student : PendingSteps().students()) {
+        if (!waiting.contains(student)) waiting.append(student);
+    }
+    const QString students = waiting.join(QStringLiteral(", "));
     const bool quit = platform::messages().yesNo(
         tr("The results of the last tasks of %1 could not be saved in the data folder %2, and will be lost when the "
            "program ends. Make room on the disk or close the report or spreadsheet in the other program, then quit "

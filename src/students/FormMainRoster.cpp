@@ -4,18 +4,24 @@
 #include "students/FormMain.h"
 
 #include "app/Globvars.h"
+#include "app/PendingStepsStore.h"
+#include "core/TextFormat.h"
 #include "library/AccessProfileFile.h"
 #include "library/DataFolderLocks.h"
 #include "library/OptionsFile.h"
+#include "library/StepLog.h"
 #include "library/StudentFiles.h"
 #include "platform/Clock.h"
 #include "platform/Services.h"
+#include "students/FormProgress.h"
 #include "students/ReportViewer.h"
 #include "students/StudentNames.h"
 
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -150,6 +156,7 @@ void FormMain::CmdDeleteLogon_Click() {
     }
     // Results still waiting for the removed student's files must not bring them back.
     PendingTaskResults.discard(name);
+    PendingSteps().discard(name);
     // The teacher becomes current with the teacher's own options, so that the next save of the
     // task selection does not write the removed student's options into teacher.lgn.
     CurrentStudent = kTeacher;
@@ -159,7 +166,7 @@ void FormMain::CmdDeleteLogon_Click() {
     if (!problems.isEmpty()) tell(problems.join(u'\n'));
 }
 
-QString FormMain::studentWithData(const QString& extension) {
+QString FormMain::studentWithData(const QStringList& endings) {
     const QString name = selectedStudent();
     if (name.isEmpty()) {
         tell(tr("Please select a student"));
@@ -169,7 +176,10 @@ QString FormMain::studentWithData(const QString& extension) {
         tell(tr("Data is not gathered for the 'teacher' logon"));
         return {};
     }
-    if (!platform::files().exists(QDir(AppFolder).filePath(name + extension))) {
+    const bool collected = std::any_of(endings.begin(), endings.end(), [&](const QString& ending) {
+        return platform::files().exists(QDir(AppFolder).filePath(name + ending));
+    });
+    if (!collected) {
         tell(tr("Data was not collected yet for ") + name);
         return {};
     }
@@ -177,7 +187,7 @@ QString FormMain::studentWithData(const QString& extension) {
 }
 
 void FormMain::CmdViewStudentData_Click() {
-    const QString name = studentWithData(QStringLiteral(".sta"));
+    const QString name = studentWithData({QStringLiteral(".sta")});
     if (name.isEmpty()) return;
     const QString path = QDir(AppFolder).filePath(name + QStringLiteral(".sta"));
     const auto bytes = platform::files().readAll(path);
@@ -186,13 +196,22 @@ void FormMain::CmdViewStudentData_Click() {
         return;
     }
     if (reportViewer_ == nullptr) reportViewer_ = new ReportViewer(this);
-    reportViewer_->showReport(path, QString::fromUtf8(*bytes));
+    // Reports written by older programs are 8-bit text: decoded as every data file is.
+    reportViewer_->showReport(path, decodeText(*bytes));
 }
 
 void FormMain::CmdSpreadsheet_Click() {
-    const QString name = studentWithData(QStringLiteral(".csv"));
+    const QString name = studentWithData({QStringLiteral(".csv")});
     if (name.isEmpty()) return;
     const QString path = QDir(AppFolder).filePath(name + QStringLiteral(".csv"));
     if (Status s = platform::shell().openFile(path, this, [this](const QString& why) { tell(why); }); !s)
         tell(s.error());
+}
+
+void FormMain::CmdProgress_Click() {
+    // The step log, or the report of the tasks done before there was one.
+    const QString name = studentWithData({QStringLiteral("_steps.csv"), QStringLiteral(".sta")});
+    if (name.isEmpty()) return;
+    if (progressWindow_ == nullptr) progressWindow_ = new FormProgress(this);
+    progressWindow_->showStudent(name);
 }

@@ -327,7 +327,8 @@ TEST_F(ActivityController, AWindowUnloadedDuringTheActivityGoesOnlyOnceItsLoopsH
         QCoreApplication::processEvents();
     }
     EXPECT_TRUE(during.isNull());
-    EXPECT_FALSE(isFormLoaded(FormId::Animation));
+    // (The task window, shown again, may already have made a fresh activity window for the next
+    // run: the one unloaded is gone.)
     EXPECT_EQ(ExitRequested, 0);
     EXPECT_TRUE(world.taskWindow()->isVisible());
 }

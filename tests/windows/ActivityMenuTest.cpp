@@ -107,6 +107,21 @@ TEST_F(ActivityMenu, TimedScanningMovesTheHighlightAfterTheIntervalAndSpaceDoesN
     EXPECT_EQ(result, 1);  // the third choice was highlighted when Enter came
 }
 
+TEST_F(ActivityMenu, TimedScanningWithNarrationSaysEachChoiceAndMovesOn) {
+    StudentOptions.AccessMethod = 3;
+    StudentOptions.ScanInterval = 2;
+    StudentOptions.Narration = 1;
+    const QPoint first = QPoint(176, 88);
+    bool moved = false;
+    const int result = ask([&] {
+        if (w->ShapeContinueScan->pos() != first) moved = true;
+        if (moved && SelectRequested == 0) QTest::keyClick(w, Qt::Key_Return);
+    });
+    EXPECT_TRUE(moved);
+    EXPECT_EQ(result, 2);  // the second choice was highlighted when Enter came
+    EXPECT_TRUE(world.said().contains(QStringLiteral("aobj_same_activity.wav")));
+}
+
 TEST_F(ActivityMenu, ClickingChoosesTheClickedPictureAndTheSwitchesDoNothing) {
     StudentOptions.AccessMethod = 2;
     const int result = ask([&] {
