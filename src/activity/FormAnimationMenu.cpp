@@ -85,9 +85,17 @@ FormAnimation::FlowOf<int> FormAnimation::askWhatNext() {
     SelectRequested = 0;
     double scanStart = platform::clock().monotonicSeconds();
     const bool narrate = StudentOptions.Narration == 1 && scansTheMenu(method);
+    // The menu says each choice as the highlight reaches it; a press meanwhile is taken at once
+    // (it cuts the saying short), so a switch user never has to wait for the word to end.
+    const auto pressed = [this] {
+        return leaving_ || SelectRequested == 1 || ScanRequested == 1 || NextTaskClicked == 1 || SameTaskClicked == 1 ||
+               TaskListClicked == 1;
+    };
+    constexpr double kSoundEndCheckSeconds = 0.02;
     if (narrate) {
-        co_await say(prompts[1]);
-        enterPhase(activity::Phase::Menu);
+        sound.startSentence(prompts[1]);
+        while (sound.sentencePlaying() && !pressed()) co_await run_.wake(kSoundEndCheckSeconds);
+        sound.endSentence();
     }
 
     int result = 0;
@@ -97,7 +105,12 @@ FormAnimation::FlowOf<int> FormAnimation::askWhatNext() {
             untilStep =
                 std::max(0.0, scanStart + StudentOptions.ScanInterval - platform::clock().monotonicSeconds()) + 0.001;
         }
-        co_await run_.wake(untilStep);
+        // A press this method does not use is dropped here, so it neither cuts a saying short
+        // again nor keeps the wait below from waiting.
+        if (method != 1) ScanRequested = 0;
+        if (!scansTheMenu(method)) SelectRequested = 0;
+        // A press that cut the saying short is acted on at once.
+        if (!pressed()) co_await run_.wake(untilStep);
         bool moveHighlight = false;
         if (leaving_) {
             result = 1;
@@ -121,8 +134,9 @@ FormAnimation::FlowOf<int> FormAnimation::askWhatNext() {
             choice = activity::nextMenuChoice(choice);
             ShapeContinueScan->move(toPixels(menu.highlight[static_cast<int>(choice)]));
             if (narrate) {
-                co_await say(prompts[static_cast<int>(choice)]);
-                enterPhase(activity::Phase::Menu);
+                sound.startSentence(prompts[static_cast<int>(choice)]);
+                while (sound.sentencePlaying() && !pressed()) co_await run_.wake(kSoundEndCheckSeconds);
+                sound.endSentence();
                 scanStart = platform::clock().monotonicSeconds();
             }
         }

@@ -80,6 +80,35 @@ TEST_F(ActivityMenu, TheScanSwitchMovesTheHighlightDownAndRoundAndAClickTakesThe
                            QStringLiteral("aobj_activity_selection.wav"), QStringLiteral("aobj_next_activity.wav")}));
 }
 
+// The menu says each choice as the highlight reaches it. A switch pressed while a choice is
+// being said is taken then, not dropped as a press during a sentence the screen waits for.
+TEST_F(ActivityMenu, APressWhileAChoiceIsSaidIsTakenAtOnce) {
+    StudentOptions.AccessMethod = 1;
+    StudentOptions.Narration = 1;
+    for (const char* file : {"aobj_next_activity.wav", "aobj_same_activity.wav", "aobj_activity_selection.wav"}) {
+        world.p.audio.durations[world.p.path(QString::fromLatin1(file))] = 3.0;
+    }
+    const double start = world.p.clock.monotonicSeconds();
+    std::vector<double> pressedAt;
+    const int result = ask([&] {
+        const double now = world.p.clock.monotonicSeconds() - start;
+        // A scan press half a second into the first saying, a select press half a second into
+        // the second.
+        if (pressedAt.empty() && now > 0.5) {
+            QTest::keyClick(w, Qt::Key_Space);
+            pressedAt.push_back(now);
+        } else if (pressedAt.size() == 1 && now > pressedAt[0] + 0.5) {
+            QTest::keyClick(w, Qt::Key_Return);
+            pressedAt.push_back(now);
+        }
+    });
+    EXPECT_EQ(result, 2);  // "same task again", highlighted by the scan press
+    ASSERT_EQ(pressedAt.size(), 2u);
+    EXPECT_LT(world.p.clock.monotonicSeconds() - start, 1.5);  // neither saying was waited out
+    EXPECT_EQ(world.said(),
+              QStringList({QStringLiteral("aobj_next_activity.wav"), QStringLiteral("aobj_same_activity.wav")}));
+}
+
 TEST_F(ActivityMenu, TimedScanningMovesTheHighlightAfterTheIntervalAndSpaceDoesNotChoose) {
     StudentOptions.AccessMethod = 3;
     StudentOptions.ScanInterval = 2;
