@@ -4,7 +4,7 @@
 <context>
     <name>AccessProfileFile</name>
     <message>
-        <location filename="../src/library/AccessProfileFile.cpp" line="+80"/>
+        <location filename="../src/library/AccessProfileFile.cpp" line="+81"/>
         <source>line %1: %2</source>
         <translation>línea %1: %2</translation>
     </message>
@@ -158,6 +158,11 @@
         <location line="+1"/>
         <source>says each highlighted picture</source>
         <translation>dice cada imagen resaltada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>scans the buttons too</source>
+        <translation>recorre también los botones</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -551,22 +556,22 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
         <translation>Detener</translation>
     </message>
     <message>
-        <location filename="../src/activity/FormAnimationReward.cpp" line="+61"/>
+        <location filename="../src/activity/FormAnimationReward.cpp" line="+62"/>
         <source>Perfect, you get 5 stars</source>
         <translation>Perfecto, tienes 5 estrellas</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Excellent, you get 4 stars</source>
         <translation>Excelente, tienes 4 estrellas</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Good job, you get 3 stars</source>
         <translation>Buen trabajo, tienes 3 estrellas</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Very good.</source>
         <translation>Muy bien.</translation>
     </message>
@@ -601,17 +606,17 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
         <translation>Saltar</translation>
     </message>
     <message>
-        <location filename="../src/activity/FormAnimationAccess.cpp" line="+40"/>
-        <source>Box %1, empty</source>
-        <translation>Casilla %1, vacía</translation>
+        <location filename="../src/activity/FormAnimationAccess.cpp" line="+41"/>
+        <source>empty</source>
+        <translation>vacía</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Box %1: %2</source>
-        <translation>Casilla %1: %2</translation>
+        <location line="+0"/>
+        <source>holds %1</source>
+        <translation>contiene %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>In box %1</source>
         <translation>En la casilla %1</translation>
     </message>
@@ -3769,6 +3774,11 @@ Quit anyway and lose them?</source>
         <translation>Decir el nombre de cada imagen cuando el resaltado llega a ella</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Scan the buttons too (leave the task, review, video)</source>
+        <translation>Recorrer también los botones (salir de la tarea, repaso, vídeo)</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>Highlight and reward</source>
         <translation>Resaltado y recompensa</translation>
@@ -3780,12 +3790,12 @@ Quit anyway and lose them?</source>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+75"/>
+        <location line="+76"/>
         <source>%1 pixels</source>
         <translation>%1 píxeles</translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="-73"/>
         <source>Highlight frame:</source>
         <translation>Marco del resaltado:</translation>
     </message>
@@ -3816,18 +3826,18 @@ Quit anyway and lose them?</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+114"/>
+        <location line="+116"/>
         <location line="+1"/>
         <source>Start Switch Test</source>
         <translation>Iniciar prueba de pulsador</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-103"/>
         <source>Use Suggested Times</source>
         <translation>Usar los tiempos sugeridos</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+91"/>
         <location line="+1"/>
         <source>Stop Switch Test</source>
         <translation>Detener prueba de pulsador</translation>

@@ -22,6 +22,7 @@
 #include "activity/Glide.h"
 #include "activity/Motion.h"
 #include "activity/PictureCache.h"
+#include "activity/ScanOrder.h"
 #include "platform/MediaPlayer.h"
 
 class CaptionLabel;
@@ -362,6 +363,18 @@ private:
     // The reward's verdict as the recording says it (0 stars: the reward is off).
     static QString verdictText(int stars);
     int highlightedSlot_ = 0;  // the slot highlightSlot last surrounded
+    // The scan's stops beyond the pictures: the buttons on screen, when the student's profile
+    // asks for them (methods 1 and 3).
+    void startScanStops();
+    std::vector<activity::ScanButton> scannedButtons() const;
+    PictureButton* scanButtonWidget(activity::ScanButton button) const;
+    // The highlight to the next stop (a picture or a button), shown and said.
+    void moveScan();
+    void showScanStop();
+    // A select press on a highlighted button presses it; true when it did.
+    bool takeScannedButton();
+    bool scanButtons_ = false;
+    activity::ScanButton scanButton_ = activity::ScanButton::None;
     // The mouse's press on a picture of the window while a picture is carried (click to carry):
     // wherever it lands, it is the dropping click of the carried picture. True when taken.
     bool carryPress(QEvent* event);

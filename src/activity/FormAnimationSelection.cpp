@@ -232,10 +232,12 @@ FormAnimation::Flow FormAnimation::waitForStudent(double seconds) {
 
 FormAnimation::FlowOf<bool> FormAnimation::runStepScanning() {
     const int n = Task.StepCount;
+    startScanStops();
     ScanSlot = static_cast<std::int16_t>(activity::nextScanSlot(board(), options_, n));
     for (;;) {
         const int going = co_await checkSequence();
         if (going != 1) co_return true;
+        scanButton_ = activity::ScanButton::None;
         highlightSlot(ScanSlot);
         markTargetBox();
         sound.LastActivityTime = platform::clock().timer();
@@ -244,11 +246,16 @@ FormAnimation::FlowOf<bool> FormAnimation::runStepScanning() {
             co_await waitForStudent();
             if (ExitRequested == 1) co_return false;
             if (ScanRequested == 1) {
-                ScanSlot = static_cast<std::int16_t>(activity::nextScanSlot(board(), options_, ScanSlot));
                 ScanRequested = 0;
-                highlightSlot(ScanSlot);
-                placeTargetArrow();
-                sound.narrateStep(ScanSlot);
+                moveScan();
+            }
+            // A highlighted button pressed: the way out, or the review or the video and then the
+            // pictures again.
+            if (takeScannedButton()) {
+                if (ExitRequested == 1) co_return false;
+                co_await servePlayRequests();
+                if (ExitRequested == 1) co_return false;
+                showScanStop();
             }
         }
         co_await moveSelectedPicture(ScanSlot);
@@ -296,6 +303,7 @@ FormAnimation::FlowOf<bool> FormAnimation::runTimedScanning() {
         highlightSlot(ScanSlot);
         placeTargetArrow();
     };
+    startScanStops();
     ScanSlot = static_cast<std::int16_t>(activity::nextScanSlot(board(), options_, n));
     highlightSlot(ScanSlot);
     for (;;) {
@@ -311,11 +319,19 @@ FormAnimation::FlowOf<bool> FormAnimation::runTimedScanning() {
             const double untilStep = std::max(0.0, TimedScanStart + StudentOptions.ScanInterval - now()) + 0.001;
             co_await waitForStudent(untilStep);
             if (ExitRequested == 1) co_return false;
-            if (activity::timedScanDue(now() - TimedScanStart, StudentOptions.ScanInterval)) {
-                ScanSlot = static_cast<std::int16_t>(activity::nextScanSlot(board(), options_, ScanSlot));
-                showHighlight();
+            if (scanButton_ != activity::ScanButton::None && (SelectRequested == 1 || ScanRequested == 1)) {
+                // Either switch presses the highlighted button.
+                SelectRequested = 1;
+                ScanRequested = 0;
+                takeScannedButton();
+                if (ExitRequested == 1) co_return false;
+                co_await servePlayRequests();
+                if (ExitRequested == 1) co_return false;
+                showScanStop();
                 TimedScanStart = now();
-                sound.narrateStep(ScanSlot);
+            } else if (activity::timedScanDue(now() - TimedScanStart, StudentOptions.ScanInterval)) {
+                moveScan();
+                TimedScanStart = now();
             }
         }
         co_await moveSelectedPicture(ScanSlot);
