@@ -363,6 +363,11 @@ private:
     // The reward's verdict as the recording says it (0 stars: the reward is off).
     static QString verdictText(int stars);
     int highlightedSlot_ = 0;  // the slot highlightSlot last surrounded
+    // The bar, its buttons, the captions and their fonts at the sizes of this screen.
+    void fitToScreen(QSize screen);
+    static constexpr int kPictureTitlePixels = 16;  // on a 768-pixel screen
+    static constexpr int kTaskTitlePixels = 24;
+    static constexpr int kStatusPixels = 13;
     // The scan's stops beyond the pictures: the buttons on screen, when the student's profile
     // asks for them (methods 1 and 3).
     void startScanStops();
