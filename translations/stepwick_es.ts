@@ -516,7 +516,7 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
         <translation>Menú de tareas</translation>
     </message>
     <message>
-        <location filename="../src/activity/FormAnimationBoard.cpp" line="+29"/>
+        <location filename="../src/activity/FormAnimationBoard.cpp" line="+30"/>
         <source>The task %1 is not valid.</source>
         <translation>La tarea %1 no es válida.</translation>
     </message>
@@ -531,7 +531,7 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
         <translation>Falta la imagen %1.</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+174"/>
         <source>Box %1</source>
         <translation>Casilla %1</translation>
     </message>
@@ -551,7 +551,7 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
         <translation>Detener</translation>
     </message>
     <message>
-        <location filename="../src/activity/FormAnimationReward.cpp" line="+83"/>
+        <location filename="../src/activity/FormAnimationReward.cpp" line="+95"/>
         <source>All results have now been saved.</source>
         <translation>Ya se guardaron todos los resultados.</translation>
     </message>
@@ -579,6 +579,46 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
         <location line="+1"/>
         <source>Skip</source>
         <translation>Saltar</translation>
+    </message>
+    <message>
+        <location filename="../src/activity/FormAnimationTeacherKeys.cpp" line="+65"/>
+        <source>Independent</source>
+        <translation>Independiente</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Verbal</source>
+        <translation>Verbal</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Gesture</source>
+        <translation>Gesto</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Physical</source>
+        <translation>Física</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Prompt for the next placement: %1</source>
+        <translation>Ayuda para la próxima colocación: %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Timed scanning goes on</source>
+        <translation>El barrido temporizado continúa</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Timed scanning paused (F9 goes on)</source>
+        <translation>Barrido temporizado en pausa (F9 continúa)</translation>
     </message>
 </context>
 <context>
@@ -3610,7 +3650,7 @@ Quit anyway and lose them?</source>
 <context>
     <name>StudentFiles</name>
     <message>
-        <location filename="../src/library/StudentFiles.cpp" line="+59"/>
+        <location filename="../src/library/StudentFiles.cpp" line="+60"/>
         <source>%1 was not removed: %2</source>
         <translation>No se quitó a %1: %2</translation>
     </message>
