@@ -469,7 +469,7 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
         <translation>Sesión de: </translation>
     </message>
     <message>
-        <location filename="../src/activity/FormAnimation.cpp" line="+73"/>
+        <location filename="../src/activity/FormAnimation.cpp" line="+74"/>
         <source>Arrow</source>
         <translation>Flecha</translation>
     </message>
@@ -551,7 +551,27 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
         <translation>Detener</translation>
     </message>
     <message>
-        <location filename="../src/activity/FormAnimationReward.cpp" line="+95"/>
+        <location filename="../src/activity/FormAnimationReward.cpp" line="+61"/>
+        <source>Perfect, you get 5 stars</source>
+        <translation>Perfecto, tienes 5 estrellas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Excellent, you get 4 stars</source>
+        <translation>Excelente, tienes 4 estrellas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Good job, you get 3 stars</source>
+        <translation>Buen trabajo, tienes 3 estrellas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Very good.</source>
+        <translation>Muy bien.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>All results have now been saved.</source>
         <translation>Ya se guardaron todos los resultados.</translation>
     </message>
@@ -619,6 +639,21 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
         <location line="+4"/>
         <source>Timed scanning paused (F9 goes on)</source>
         <translation>Barrido temporizado en pausa (F9 continúa)</translation>
+    </message>
+    <message>
+        <location filename="../src/activity/FormAnimationAccess.cpp" line="+40"/>
+        <source>Box %1, empty</source>
+        <translation>Casilla %1, vacía</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Box %1: %2</source>
+        <translation>Casilla %1: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>In box %1</source>
+        <translation>En la casilla %1</translation>
     </message>
 </context>
 <context>

@@ -57,6 +57,7 @@ FormAnimation::FormAnimation(QWidget* parent) : QWidget(parent) {
     // No control takes the keyboard: Space and Enter are switches and must never press a button
     // that happens to have the focus. The window sees every key before its controls do.
     for (QWidget* child : findChildren<QWidget*>()) child->setFocusPolicy(Qt::NoFocus);
+    setUpAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     qApp->installEventFilter(this);
 }

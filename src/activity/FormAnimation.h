@@ -366,6 +366,13 @@ private:
     // Sets the phase and the cursor that tells the student whether presses are taken.
     void enterPhase(activity::Phase phase);
     void wireAccessHandlers();
+    // How the board reads to assistive technology (names, states, covering layers).
+    void setUpAccessibility();
+    void refreshBoardAccessibility();
+    void highlightChoiceForAccess(int choice);  // 0: none
+    // The reward's verdict as the recording says it (0 stars: the reward is off).
+    static QString verdictText(int stars);
+    int highlightedSlot_ = 0;  // the slot highlightSlot last surrounded
     // The mouse's press on a picture of the window while a picture is carried (click to carry):
     // wherever it lands, it is the dropping click of the carried picture. True when taken.
     bool carryPress(QEvent* event);

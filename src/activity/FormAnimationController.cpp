@@ -226,6 +226,7 @@ FormAnimation::Flow FormAnimation::servePlayRequests() {
 void FormAnimation::enterPhase(activity::Phase phase) {
     using activity::Phase;
     run_.setPhase(phase);
+    refreshBoardAccessibility();
     if (onPhase) onPhase(phase);
     // The hourglass while the program talks or checks: the student sees that presses wait.
     const bool busy = phase == Phase::Introduction || phase == Phase::Speaking || phase == Phase::Checking;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "activity/ActivityAccessible.h"
 #include "activity/FormAnimation.h"
 #include "activity/Motion.h"
 #include "activity/ResultsRecord.h"
@@ -55,6 +56,19 @@ void drawRing(PictureBox* surface, const StarRing& ring) {
 }
 
 }  // namespace
+
+QString FormAnimation::verdictText(int stars) {
+    switch (stars) {
+        case 5:
+            return tr("Perfect, you get 5 stars");
+        case 4:
+            return tr("Excellent, you get 4 stars");
+        case 3:
+            return tr("Good job, you get 3 stars");
+        default:
+            return tr("Very good.");
+    }
+}
 
 void FormAnimation::recordResults() {
     TaskResult r;
@@ -116,6 +130,9 @@ FormAnimation::Flow FormAnimation::showReward() {
     PicRewardMain->show();
 
     const RewardPlan plan = planReward(StudentOptions.RewardMode, IncorrectMoves, Task.StepCount, draw);
+    // The verdict in words, for a screen reader (the recording says the same).
+    activity::access::setName(PicRewardMain, verdictText(plan.stars));
+    activity::access::announce(PicRewardMain);
     showCheckMark(PicReward, screen);
     if (StudentOptions.RewardMode != kRewardOff) {
         // A missing song or verdict only stays silent.

@@ -171,6 +171,8 @@ void FormAnimation::highlightSlot(int slot) {
     PicScan->show();
     PicScan->stackUnder(PicBase[slot]);
     placeScanPointer();
+    highlightedSlot_ = slot;
+    refreshBoardAccessibility();
 }
 
 void FormAnimation::placeScanPointer() {
