@@ -298,13 +298,40 @@ class Program:
                 found.append(node)
         return found
 
+    def scroll_to_entry(self, name, prefix=False):
+        """Brings a list entry scrolled out of its showing list into view, as a user scrolls to it:
+        the entry's SetFocus action makes it the list's current entry. True when there was one."""
+        app = self.application()
+        if app is None:
+            return False
+        for node in descendants(app):
+            try:
+                if node.getRole() != pyatspi.ROLE_LIST_ITEM:
+                    continue
+                text = node.name or ""
+                if not (text.startswith(name) if prefix else text == name):
+                    continue
+                if showing(node) or not showing(node.parent):
+                    continue
+                action = node.queryAction()
+                for i in range(action.nActions):
+                    if action.getName(i) == "SetFocus":
+                        action.doAction(i)
+                        return True
+            except Exception:
+                continue
+        return False
+
     def find(self, name, role=None, description=None, prefix=False, timeout=20.0):
-        """The showing control of that accessible name; fails naming it (and what does show)."""
+        """The showing control of that accessible name; fails naming it (and what does show). A
+        list entry scrolled out of its list's view is scrolled to."""
         deadline = time.monotonic() + timeout
         while True:
             nodes = self.nodes(name, role, description, prefix)
             if nodes:
                 return nodes[0]
+            if role == pyatspi.ROLE_LIST_ITEM:
+                self.scroll_to_entry(name, prefix)
             self.must_run()
             if time.monotonic() > deadline:
                 if self.application() is None:
