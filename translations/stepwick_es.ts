@@ -516,7 +516,7 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
         <translation>Menú de tareas</translation>
     </message>
     <message>
-        <location filename="../src/activity/FormAnimationBoard.cpp" line="+29"/>
+        <location filename="../src/activity/FormAnimationBoard.cpp" line="+30"/>
         <source>The task %1 is not valid.</source>
         <translation>La tarea %1 no es válida.</translation>
     </message>
@@ -531,7 +531,7 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
         <translation>Falta la imagen %1.</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+174"/>
         <source>Box %1</source>
         <translation>Casilla %1</translation>
     </message>
@@ -551,27 +551,27 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
         <translation>Detener</translation>
     </message>
     <message>
-        <location filename="../src/activity/FormAnimationReward.cpp" line="+61"/>
+        <location filename="../src/activity/FormAnimationReward.cpp" line="+63"/>
         <source>Perfect, you get 5 stars</source>
         <translation>Perfecto, tienes 5 estrellas</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Excellent, you get 4 stars</source>
         <translation>Excelente, tienes 4 estrellas</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Good job, you get 3 stars</source>
         <translation>Buen trabajo, tienes 3 estrellas</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Very good.</source>
         <translation>Muy bien.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+40"/>
         <source>All results have now been saved.</source>
         <translation>Ya se guardaron todos los resultados.</translation>
     </message>
@@ -601,12 +601,52 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
         <translation>Saltar</translation>
     </message>
     <message>
-        <location filename="../src/activity/FormAnimationAccess.cpp" line="+40"/>
+        <location filename="../src/activity/FormAnimationTeacherKeys.cpp" line="+62"/>
+        <source>Independent</source>
+        <translation>Independiente</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Verbal</source>
+        <translation>Verbal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gesture</source>
+        <translation>Gesto</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Physical</source>
+        <translation>Física</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Prompt for the next placement: %1</source>
+        <translation>Ayuda para la próxima colocación: %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Timed scanning goes on</source>
+        <translation>El barrido temporizado continúa</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Timed scanning paused (F9 goes on)</source>
+        <translation>Barrido temporizado en pausa (F9 continúa)</translation>
+    </message>
+    <message>
+        <location filename="../src/activity/FormAnimationAccess.cpp" line="+41"/>
         <source>Box %1, empty</source>
         <translation>Casilla %1, vacía</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Box %1: %2</source>
         <translation>Casilla %1: %2</translation>
     </message>

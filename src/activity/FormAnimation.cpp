@@ -288,7 +288,9 @@ bool FormAnimation::eventFilter(QObject* watched, QEvent* event) {
     if (!key->isAutoRepeat()) {
         {
             activity::ActivityRun::Entry entry;
-            if (type == QEvent::KeyPress && key->key() == Qt::Key_Escape) {
+            if (takeTeacherKey(type == QEvent::KeyPress, key->key())) {
+                // The teacher's keys (FormAnimationTeacherKeys.cpp), never a switch.
+            } else if (type == QEvent::KeyPress && key->key() == Qt::Key_Escape) {
                 // The teacher's way out of a task without the mouse: as Exit, recorded once.
                 if (activityRunning_ && activity::takesInput(run_.phase(), activity::Input::Exit)) leaveActivity();
             } else {

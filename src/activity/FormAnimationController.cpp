@@ -35,6 +35,7 @@ FormAnimation::Flow FormAnimation::activityFlow() { co_await runTaskQueue(); }
 
 void FormAnimation::endActivity() {
     tidyTaskWindow();
+    endTeacherKeys();
     activityRunning_ = false;
     enterPhase(activity::Phase::Idle);
     hide();

@@ -308,10 +308,13 @@ FormAnimation::FlowOf<bool> FormAnimation::runTimedScanning() {
         sound.narrateStep(ScanSlot);
         while (SelectRequested != 1 && ScanRequested != 1) {
             // The step is due once the interval is over (strictly): the wake-up comes just after.
-            const double untilStep = std::max(0.0, TimedScanStart + StudentOptions.ScanInterval - now()) + 0.001;
+            // Held by the teacher, it waits for a press or the teacher's key only.
+            const double untilStep = scanPausedByTeacher()
+                                         ? -1.0
+                                         : std::max(0.0, TimedScanStart + StudentOptions.ScanInterval - now()) + 0.001;
             co_await waitForStudent(untilStep);
             if (ExitRequested == 1) co_return false;
-            if (activity::timedScanDue(now() - TimedScanStart, StudentOptions.ScanInterval)) {
+            if (!scanPausedByTeacher() && activity::timedScanDue(now() - TimedScanStart, StudentOptions.ScanInterval)) {
                 ScanSlot = static_cast<std::int16_t>(activity::nextScanSlot(board(), options_, ScanSlot));
                 showHighlight();
                 TimedScanStart = now();
