@@ -42,27 +42,30 @@ def toggle(node):
     action.doAction(names.index("Toggle"))
 
 
-def row_height(program, name):
-    return e2e.extents(program.find(name, pyatspi.ROLE_LIST_ITEM))[3]
-
-
-def scenario(session):
+def start_and_log_on(session, least):
+    """The program on a data folder with the student, the main menu and the log-on panel shot,
+    the log-on rows at least `least` px high; the student logged on. (folder, program)"""
+    size = "%d" % e2e.SCREEN[0]
     folder = session.data_folder(students={STUDENT: {}})
-    entry, descriptions = e2e.task_entry(folder, e2e.WASHING_HANDS)
     program = session.start("--app-folder", folder)
     program.main_menu()
-    shot("main_menu_1024.png")
-    frames = [n for n in program.nodes(role=pyatspi.ROLE_FRAME) if n.name == "Stepwick"]
-    check(len(frames) == 1, "the main window is a frame named Stepwick (%d found)" % len(frames))
-
+    shot("main_menu_%s.png" % size)
     click(program.main_menu())
-    height = row_height(program, STUDENT)
-    check(height >= 44, "a log-on row is at least 44 px high (%d)" % height)
-    e2e.figure("log-on row at 1024 x 768: %d px" % height)
-    shot("logon_1024.png")
+    height = e2e.extents(program.find(STUDENT, pyatspi.ROLE_LIST_ITEM))[3]
+    check(height >= least, "at %d x %d a log-on row is %d px or more (%d)" % (e2e.SCREEN + (least, height)))
+    e2e.figure("log-on row at %d x %d: %d px" % (e2e.SCREEN + (height,)))
+    shot("logon_%s.png" % size)
     click(program.find(STUDENT, pyatspi.ROLE_LIST_ITEM))
     click(program.button("Continue"))
     program.find("Logged on as Student:", pyatspi.ROLE_LABEL)
+    return folder, program
+
+
+def scenario(session):
+    folder, program = start_and_log_on(session, 44)
+    entry, descriptions = e2e.task_entry(folder, e2e.WASHING_HANDS)
+    frames = [n for n in program.nodes(role=pyatspi.ROLE_FRAME) if n.name == "Stepwick"]
+    check(len(frames) == 1, "the task window is a frame named Stepwick (%d found)" % len(frames))
     check(within(lambda: program.focused_name() == "Continue", 5.0),
           "the task selection shows with the keyboard on Continue (%s)" % program.focused_name())
     node = program.find(entry, pyatspi.ROLE_LIST_ITEM)
@@ -99,17 +102,7 @@ def scenario(session):
 
 
 def big_screen(session):
-    folder = session.data_folder(students={STUDENT: {}})
-    program = session.start("--app-folder", folder)
-    program.main_menu()
-    shot("main_menu_1920.png")
-    click(program.main_menu())
-    height = row_height(program, STUDENT)
-    check(height >= 62, "at 1920 x 1080 a log-on row has grown to 62 px or more (%d)" % height)
-    e2e.figure("log-on row at 1920 x 1080: %d px" % height)
-    shot("logon_1920.png")
-    click(program.find(STUDENT, pyatspi.ROLE_LIST_ITEM))
-    click(program.button("Continue"))
+    folder, program = start_and_log_on(session, 62)
     back = e2e.extents(program.button("Back to Main Menu"))
     check(back[3] >= 62, "at 1920 x 1080 the task screen's buttons have grown to 62 px or more (%d)" % back[3])
     shot("task_selection_1920.png")
