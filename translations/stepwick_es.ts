@@ -469,7 +469,7 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
         <translation>Sesión de: </translation>
     </message>
     <message>
-        <location filename="../src/activity/FormAnimation.cpp" line="+73"/>
+        <location filename="../src/activity/FormAnimation.cpp" line="+74"/>
         <source>Arrow</source>
         <translation>Flecha</translation>
     </message>
@@ -516,7 +516,7 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
         <translation>Menú de tareas</translation>
     </message>
     <message>
-        <location filename="../src/activity/FormAnimationBoard.cpp" line="+29"/>
+        <location filename="../src/activity/FormAnimationBoard.cpp" line="+30"/>
         <source>The task %1 is not valid.</source>
         <translation>La tarea %1 no es válida.</translation>
     </message>
@@ -531,7 +531,7 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
         <translation>Falta la imagen %1.</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+174"/>
         <source>Box %1</source>
         <translation>Casilla %1</translation>
     </message>
@@ -551,7 +551,27 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
         <translation>Detener</translation>
     </message>
     <message>
-        <location filename="../src/activity/FormAnimationReward.cpp" line="+83"/>
+        <location filename="../src/activity/FormAnimationReward.cpp" line="+63"/>
+        <source>Perfect, you get 5 stars</source>
+        <translation>Perfecto, tienes 5 estrellas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Excellent, you get 4 stars</source>
+        <translation>Excelente, tienes 4 estrellas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Good job, you get 3 stars</source>
+        <translation>Buen trabajo, tienes 3 estrellas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Very good.</source>
+        <translation>Muy bien.</translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>All results have now been saved.</source>
         <translation>Ya se guardaron todos los resultados.</translation>
     </message>
@@ -580,17 +600,72 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
         <source>Skip</source>
         <translation>Saltar</translation>
     </message>
+    <message>
+        <location filename="../src/activity/FormAnimationTeacherKeys.cpp" line="+62"/>
+        <source>Independent</source>
+        <translation>Independiente</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Verbal</source>
+        <translation>Verbal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gesture</source>
+        <translation>Gesto</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Physical</source>
+        <translation>Física</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Prompt for the next placement: %1</source>
+        <translation>Ayuda para la próxima colocación: %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Timed scanning goes on</source>
+        <translation>El barrido temporizado continúa</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Timed scanning paused (F9 goes on)</source>
+        <translation>Barrido temporizado en pausa (F9 continúa)</translation>
+    </message>
+    <message>
+        <location filename="../src/activity/FormAnimationAccess.cpp" line="+41"/>
+        <source>Box %1, empty</source>
+        <translation>Casilla %1, vacía</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Box %1: %2</source>
+        <translation>Casilla %1: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>In box %1</source>
+        <translation>En la casilla %1</translation>
+    </message>
 </context>
 <context>
     <name>FormMain</name>
     <message>
-        <location filename="../src/students/FormMain.cpp" line="+101"/>
-        <location line="+152"/>
+        <location filename="../src/students/FormMain.cpp" line="+102"/>
+        <location line="+163"/>
         <source>Stepwick</source>
         <translation>Stepwick</translation>
     </message>
     <message>
-        <location line="-143"/>
+        <location line="-154"/>
         <source>Start</source>
         <translation>Comenzar</translation>
     </message>
@@ -616,18 +691,18 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
     </message>
     <message>
         <location line="+2"/>
-        <location line="+296"/>
+        <location line="+307"/>
         <source>User Guide</source>
         <translation>Guía del usuario</translation>
     </message>
     <message>
-        <location line="-294"/>
-        <location line="+296"/>
+        <location line="-305"/>
+        <location line="+307"/>
         <source>Credits</source>
         <translation>Créditos</translation>
     </message>
     <message>
-        <location line="-273"/>
+        <location line="-284"/>
         <source>Log On</source>
         <translation>Iniciar sesión</translation>
     </message>
@@ -638,13 +713,13 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
     </message>
     <message>
         <location line="+4"/>
-        <location line="+28"/>
+        <location line="+36"/>
         <location line="+3"/>
         <source>Students</source>
         <translation>Estudiantes</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-27"/>
         <source>Continue</source>
         <translation>Continuar</translation>
     </message>
@@ -654,7 +729,7 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
         <translation>Volver al menú principal</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Student Information</source>
         <translation>Datos de los estudiantes</translation>
     </message>
@@ -665,7 +740,7 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
     </message>
     <message>
         <location line="+6"/>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Add a Student</source>
         <translation>Agregar un estudiante</translation>
     </message>
@@ -685,7 +760,7 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
         <translation>Ver los datos del estudiante</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>To view student data, select the student name from the student logon list and then click on one of the buttons to the right.</source>
         <translation>Para ver los datos de un estudiante, elija su nombre en la lista de estudiantes y haga clic en uno de los botones de la derecha.</translation>
     </message>
@@ -992,7 +1067,7 @@ Quit anyway and lose them?</source>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../src/maintenance/MaintWidgets.cpp" line="+176"/>
+        <location filename="../src/maintenance/MaintWidgets.cpp" line="+180"/>
         <source>Play</source>
         <translation>Reproducir</translation>
     </message>
@@ -1590,6 +1665,11 @@ Quit anyway and lose them?</source>
         <location line="+6"/>
         <source>Step %1</source>
         <translation>Paso %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Step %1 of %2</source>
+        <translation>Paso %1 de %2</translation>
     </message>
     <message>
         <location filename="../src/students/FormOptionsPanels.cpp" line="-128"/>
@@ -2282,7 +2362,7 @@ Quit anyway and lose them?</source>
 <context>
     <name>FormTask</name>
     <message>
-        <location filename="../src/library/FormTask.cpp" line="+134"/>
+        <location filename="../src/library/FormTask.cpp" line="+143"/>
         <source>Tasks</source>
         <translation>Tareas</translation>
     </message>
@@ -2323,7 +2403,7 @@ Quit anyway and lose them?</source>
         <translation>Lista de tareas</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Click the white box next to the task to select it.  You may select more than one task.</source>
         <translation>Haga clic en la casilla blanca junto a la tarea para elegirla.  Puede elegir más de una tarea.</translation>
     </message>
@@ -2348,17 +2428,17 @@ Quit anyway and lose them?</source>
         <translation>Volver al menú principal</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+83"/>
         <source>These task files cannot be read and are left out of the list:</source>
         <translation>Estos archivos de tareas no se pueden leer y no aparecen en la lista:</translation>
     </message>
     <message>
-        <location line="-231"/>
+        <location line="-244"/>
         <source>mastered</source>
         <translation>dominada</translation>
     </message>
     <message>
-        <location line="+306"/>
+        <location line="+319"/>
         <source>At most %1 tasks can be chosen for one activity.</source>
         <translation>Se pueden elegir como máximo %1 tareas para una actividad.</translation>
     </message>
@@ -3610,7 +3690,7 @@ Quit anyway and lose them?</source>
 <context>
     <name>StudentFiles</name>
     <message>
-        <location filename="../src/library/StudentFiles.cpp" line="+59"/>
+        <location filename="../src/library/StudentFiles.cpp" line="+60"/>
         <source>%1 was not removed: %2</source>
         <translation>No se quitó a %1: %2</translation>
     </message>
@@ -3989,7 +4069,7 @@ Quit anyway and lose them?</source>
 <context>
     <name>WindowSetup</name>
     <message>
-        <location filename="../src/app/WindowSetup.cpp" line="+45"/>
+        <location filename="../src/app/WindowSetup.cpp" line="+48"/>
         <source>Stepwick</source>
         <translation>Stepwick</translation>
     </message>
@@ -4025,20 +4105,24 @@ Quit anyway and lose them?</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../src/app/main/main.cpp" line="+28"/>
-        <location line="+49"/>
+        <location filename="../src/app/main/main.cpp" line="+29"/>
+        <location line="+52"/>
         <source>Stepwick</source>
         <translation>Stepwick</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Usage: stepwick [--app-folder DIR] [--language CODE]
+        <source>Usage: stepwick [--app-folder DIR] [--language CODE] [--high-contrast]
   --app-folder DIR  keep the task library and students&apos; data in DIR
   --language CODE   show and speak this language (en, es), not the desktop&apos;s
+  --high-contrast   white and yellow on black (also when the desktop&apos;s theme is a
+                    high-contrast one)
 </source>
-        <translation>Uso: stepwick [--app-folder CARPETA] [--language CÓDIGO]
+        <translation>Uso: stepwick [--app-folder CARPETA] [--language CÓDIGO] [--high-contrast]
   --app-folder CARPETA  guardar la biblioteca de tareas y los datos de los estudiantes en CARPETA
   --language CÓDIGO     mostrar y hablar este idioma (en, es), en lugar del del escritorio
+  --high-contrast       blanco y amarillo sobre negro (también cuando el tema del escritorio es
+                        de alto contraste)
 </translation>
     </message>
 </context>

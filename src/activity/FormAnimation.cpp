@@ -57,6 +57,7 @@ FormAnimation::FormAnimation(QWidget* parent) : QWidget(parent) {
     // No control takes the keyboard: Space and Enter are switches and must never press a button
     // that happens to have the focus. The window sees every key before its controls do.
     for (QWidget* child : findChildren<QWidget*>()) child->setFocusPolicy(Qt::NoFocus);
+    setUpAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     qApp->installEventFilter(this);
 }
@@ -287,7 +288,9 @@ bool FormAnimation::eventFilter(QObject* watched, QEvent* event) {
     if (!key->isAutoRepeat()) {
         {
             activity::ActivityRun::Entry entry;
-            if (type == QEvent::KeyPress && key->key() == Qt::Key_Escape) {
+            if (takeTeacherKey(type == QEvent::KeyPress, key->key())) {
+                // The teacher's keys (FormAnimationTeacherKeys.cpp), never a switch.
+            } else if (type == QEvent::KeyPress && key->key() == Qt::Key_Escape) {
                 // The teacher's way out of a task without the mouse: as Exit, recorded once.
                 if (activityRunning_ && activity::takesInput(run_.phase(), activity::Input::Exit)) leaveActivity();
             } else {

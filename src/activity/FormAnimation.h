@@ -22,10 +22,12 @@
 #include "activity/Glide.h"
 #include "activity/Motion.h"
 #include "activity/PictureCache.h"
+#include "activity/StepRecorder.h"
 #include "core/AccessProfile.h"
 #include "core/ScanTiming.h"
 #include "core/SwitchTiming.h"
 #include "platform/MediaPlayer.h"
+#include "platform/Timer.h"
 
 class CaptionLabel;
 class ClickFrame;
@@ -278,6 +280,15 @@ public:
     // Told of every phase the run enters (tests follow the run with it).
     std::function<void(activity::Phase)> onPhase;
 
+    // ---- The step log and the teacher's keys (FormAnimationTeacherKeys.cpp) ----
+    // The rows of the task on the board, written to the step log with the task's results.
+    const activity::StepRecorder& stepRecorder() const { return stepRecorder_; }
+    // A key of the teacher's: F1 to F5 log a prompt level for the next placement, F9 (or Pause)
+    // holds and resumes timed scanning. True when the key is one of them; it is never a switch.
+    bool takeTeacherKey(bool press, int qtKey);
+    // Timed scanning held by the teacher: the highlight stays where it is until resumed.
+    bool scanPausedByTeacher() const { return scanPausedAt_ >= 0.0; }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -399,6 +410,13 @@ private:
     // Sets the phase and the cursor that tells the student whether presses are taken.
     void enterPhase(activity::Phase phase);
     void wireAccessHandlers();
+    // How the board reads to assistive technology (names, states, covering layers).
+    void setUpAccessibility();
+    void refreshBoardAccessibility();
+    void highlightChoiceForAccess(int choice);  // 0: none
+    // The reward's verdict as the recording says it (0 stars: the reward is off).
+    static QString verdictText(int stars);
+    int highlightedSlot_ = 0;  // the slot highlightSlot last surrounded
     // The mouse's press on a picture of the window while a picture is carried (click to carry):
     // wherever it lands, it is the dropping click of the carried picture. True when taken.
     bool carryPress(QEvent* event);
@@ -433,6 +451,23 @@ private:
     Flow showClip(bool beforeTask);
     Flow announceClip();
     Flow waitForClip(bool beforeTask);
+
+    // ---- The step log and the teacher's keys (FormAnimationTeacherKeys.cpp) ----
+    // A new board: the recorder starts the task's rows with the pictures placed in advance.
+    void startStepLog();
+    // The picture of `slot` went into `box` (right or wrong).
+    void recordPlacement(int slot, int box);
+    // Hands the task's rows to the step log (with the task's results, once).
+    Status saveStepRows();
+    // The activity's end: the status line and timed scanning as they were.
+    void endTeacherKeys();
+    void showTeacherNote(const QString& note);
+    QString statusCaptionNow() const;
+    void pauseOrResumeScanning();
+    activity::StepRecorder stepRecorder_;
+    QString loadedTaskFile_;
+    double scanPausedAt_ = -1.0;  // monotonic seconds when the teacher paused timed scanning
+    std::unique_ptr<Timer> noteTimer_;
 
     std::unique_ptr<MediaPlayer> player_;
     QString clipPath_;

@@ -36,6 +36,7 @@ FormAnimation::Flow FormAnimation::activityFlow() { co_await runTaskQueue(); }
 
 void FormAnimation::endActivity() {
     tidyTaskWindow();
+    endTeacherKeys();
     activityRunning_ = false;
     enterPhase(activity::Phase::Idle);
     hide();
@@ -228,6 +229,7 @@ void FormAnimation::enterPhase(activity::Phase phase) {
         armSwitchTimer();
     }
     run_.setPhase(phase);
+    refreshBoardAccessibility();
     if (onPhase) onPhase(phase);
     // The hourglass while the program talks or checks: the student sees that presses wait.
     const bool busy = phase == Phase::Introduction || phase == Phase::Speaking || phase == Phase::Checking;

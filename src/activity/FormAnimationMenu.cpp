@@ -70,6 +70,7 @@ FormAnimation::FlowOf<int> FormAnimation::askWhatNext() {
     activity::MenuChoice choice = activity::MenuChoice::NextTask;
     if (scansTheMenu(method)) {
         ShapeContinueScan->move(toPixels(menu.firstHighlight));
+        highlightChoiceForAccess(static_cast<int>(choice));
         ShapeContinueScan->show();
         ShapeContinueScan->raise();
     } else {
@@ -133,6 +134,7 @@ FormAnimation::FlowOf<int> FormAnimation::askWhatNext() {
         if (result == 0 && moveHighlight) {
             choice = activity::nextMenuChoice(choice);
             ShapeContinueScan->move(toPixels(menu.highlight[static_cast<int>(choice)]));
+            highlightChoiceForAccess(static_cast<int>(choice));
             if (narrate) {
                 sound.startSentence(prompts[static_cast<int>(choice)]);
                 while (sound.sentencePlaying() && !pressed()) co_await run_.wake(kSoundEndCheckSeconds);
@@ -141,6 +143,7 @@ FormAnimation::FlowOf<int> FormAnimation::askWhatNext() {
             }
         }
     }
+    highlightChoiceForAccess(0);
     FrameContinue->hide();
     co_return result;
 }

@@ -6,12 +6,14 @@
 
 #include <algorithm>
 
+#include "activity/ActivityAccessible.h"
 #include "activity/FormAnimation.h"
 #include "activity/Motion.h"
 #include "activity/ResultsRecord.h"
 #include "activity/Reward.h"
 #include "app/Globvars.h"
 #include "app/Killtime.h"
+#include "app/PendingStepsStore.h"
 #include "app/PictureWidgets.h"
 #include "audio/Sound.h"
 #include "library/PathHelpers.h"
@@ -55,6 +57,19 @@ void drawRing(PictureBox* surface, const StarRing& ring) {
 
 }  // namespace
 
+QString FormAnimation::verdictText(int stars) {
+    switch (stars) {
+        case 5:
+            return tr("Perfect, you get 5 stars");
+        case 4:
+            return tr("Excellent, you get 4 stars");
+        case 3:
+            return tr("Good job, you get 3 stars");
+        default:
+            return tr("Very good.");
+    }
+}
+
 void FormAnimation::recordResults() {
     TaskResult r;
     r.student = CurrentStudent;
@@ -72,17 +87,26 @@ void FormAnimation::recordResults() {
     // A file that cannot be written keeps the record in memory for the next recording; the
     // student sees nothing of it.
     if (const Status s = ::recordResults(AppFolder, r, PendingTaskResults); !s) keepResultsProblem(s.error());
+    if (const Status s = saveStepRows(); !s) keepResultsProblem(s.error());
 }
 
 void FormAnimation::handBackResultsProblems() {
+    if (PendingTaskResults.isEmpty() && PendingSteps().isEmpty()) return;
+    // The files may be free again (a spreadsheet closed meanwhile).
+    bool saved = true;
     if (!PendingTaskResults.isEmpty()) {
-        // The file may be free again (a spreadsheet closed meanwhile).
         if (const Status retried = retryPendingResults(AppFolder, PendingTaskResults); !retried) {
             keepResultsProblem(retried.error());
-        } else if (!ResultsProblems.isEmpty()) {
-            ResultsProblems.append(tr("All results have now been saved."));
+            saved = false;
         }
     }
+    if (!PendingSteps().isEmpty()) {
+        if (const Status retried = retryPendingStepRows(AppFolder, PendingSteps()); !retried) {
+            keepResultsProblem(retried.error());
+            saved = false;
+        }
+    }
+    if (saved && !ResultsProblems.isEmpty()) ResultsProblems.append(tr("All results have now been saved."));
     // The task selection window is the teacher's: it shows the problems when it shows again.
 }
 
@@ -109,6 +133,9 @@ FormAnimation::Flow FormAnimation::showReward() {
     // song, no stars); the task is recorded all the same.
     const int rewardMode = access_.reducedStimulation ? kRewardOff : StudentOptions.RewardMode;
     const RewardPlan plan = planReward(rewardMode, IncorrectMoves, Task.StepCount, draw);
+    // The verdict in words, for a screen reader (the recording says the same).
+    activity::access::setName(PicRewardMain, verdictText(plan.stars));
+    activity::access::announce(PicRewardMain);
     showCheckMark(PicReward, screen);
     if (rewardMode != kRewardOff) {
         // A missing song or verdict only stays silent.

@@ -205,6 +205,8 @@ void FormAnimation::highlightSlot(int slot) {
     PicScan->show();
     PicScan->stackUnder(PicBase[slot]);
     placeScanPointer();
+    highlightedSlot_ = slot;
+    refreshBoardAccessibility();
 }
 
 void FormAnimation::placeScanPointer() {
@@ -360,6 +362,7 @@ FormAnimation::FlowOf<bool> FormAnimation::runTimedScanning() {
     };
     ScanSlot = static_cast<std::int16_t>(activity::nextScanSlot(board(), options_, n));
     highlightSlot(ScanSlot);
+    std::int64_t teacherHeldAt = -1;  // when the teacher held the scan, -1 when not held
     for (;;) {
         const int going = co_await checkSequence();
         if (going != 1) co_return true;
@@ -370,7 +373,7 @@ FormAnimation::FlowOf<bool> FormAnimation::runTimedScanning() {
         startScanRound();
         sayHighlighted();
         while (SelectRequested != 1 && ScanRequested != 1) {
-            co_await waitForStudent(secondsUntilScanStep());
+            co_await waitForStudent(scanPausedByTeacher() ? -1.0 : secondsUntilScanStep());
             if (ExitRequested == 1) co_return false;
             followCue();
             if (scanClock_.stopped()) {
@@ -382,6 +385,16 @@ FormAnimation::FlowOf<bool> FormAnimation::runTimedScanning() {
                     startScanRound();
                 }
                 continue;
+            }
+            // Held by the teacher, it waits for a press or the teacher's key only, and then goes
+            // on with the time it had left.
+            if (scanPausedByTeacher()) {
+                if (teacherHeldAt < 0) teacherHeldAt = switchClockMs();
+                continue;
+            }
+            if (teacherHeldAt >= 0) {
+                scanClock_.held(switchClockMs() - teacherHeldAt);
+                teacherHeldAt = -1;
             }
             const std::optional<std::int64_t> due = scanClock_.nextStepMs();
             if (SelectRequested == 1 || ScanRequested == 1 || switches_.undecided() || !due ||
