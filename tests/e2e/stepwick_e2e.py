@@ -857,6 +857,27 @@ def report_runs(folder, student):
     return [lines[a:b] for a, b in zip(starts, starts[1:] + [len(lines)])]
 
 
+def pdf_text(path):
+    """The text of a PDF as pdftotext lays it out."""
+    return subprocess.run(["pdftotext", "-layout", str(path), "-"], capture_output=True, text=True).stdout
+
+
+def progress_report(program, session, folder, student):
+    """Presses "PDF Report" in the open progress window: checks that the report is saved and said so,
+    and that it names the student; saves a picture of its first page; returns its text."""
+    click(program.button("PDF Report"))
+    saved = program.message_box(20) or ""
+    check("Saved as" in saved, "the report is saved and said so (%s)" % saved)
+    program.answer()
+    reports = sorted((folder / "printed").glob(student + " progress *.pdf"))
+    require(len(reports) == 1, "one report in %s" % (folder / "printed"))
+    text = pdf_text(reports[0])
+    check("Progress of " + student in text, "the report names the student")
+    subprocess.run(["pdftoppm", "-png", "-r", "60", "-f", "1", "-l", "1", str(reports[0]),
+                    str(pathlib.Path(ARGS.shots or session.work) / "report_page")], check=False)
+    return text
+
+
 WASHING_HANDS = "generated_task_310000003.tsk"  # a demo task of four steps
 
 
