@@ -2,7 +2,7 @@
 // of 20 tasks over a school year) and whose report holds the 1,400 records of the same tasks: the
 // files are read and parsed, the sessions and the mastery of every task worked out, the task list
 // filled, the first task's chart and step table made, and the window drawn once.
-// Target: at most 200 ms.
+// Target: at most 200 ms. Also the cost of adding a task's rows to that log at the task's end.
 
 #include "library/StepLog.h"
 #include "students/FormProgress.h"
@@ -101,6 +101,29 @@ void BM_OpenProgressWindowWith10000StepRows(benchmark::State& state) {
     state.counters["step_log_MB"] = p.readFile(QStringLiteral("Ann_steps.csv")).size() / 1e6;
 }
 BENCHMARK(BM_OpenProgressWindowWith10000StepRows)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The end of a task: its ten rows added to the same 10,000-row step log (read again, replaced
+// atomically under the student's lock), as the activity does when the reward begins.
+void BM_AddATasksRowsToA10000RowStepLog(benchmark::State& state) {
+    TestPlatform& p = folderWithSteps();
+    AppFolder = p.folder.path();
+    const QByteArray log = p.readFile(QStringLiteral("Ann_steps.csv"));
+    std::vector<StepRow> task = parseStepLog(log).rows;
+    task.erase(task.begin(), task.end() - 10);
+    PendingStepRows pending;
+    double cpu = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.writeFile(QStringLiteral("Ben_steps.csv"), log);
+        state.ResumeTiming();
+        const double cpuBefore = threadCpuSeconds();
+        const Status written = appendStepRows(AppFolder, QStringLiteral("Ben"), task, pending);
+        cpu += threadCpuSeconds() - cpuBefore;
+        if (!written) state.SkipWithError(qPrintable(written.error()));
+    }
+    state.counters["cpu_ms"] = benchmark::Counter(cpu * 1000, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_AddATasksRowsToA10000RowStepLog)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

@@ -439,7 +439,7 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
 <context>
     <name>FormAnimation</name>
     <message>
-        <location filename="../src/activity/BoardGeometry.cpp" line="+204"/>
+        <location filename="../src/activity/BoardGeometry.cpp" line="+221"/>
         <source> Controls: Touch window or mouse click selects</source>
         <translation> Controles: se elige tocando la pantalla o con un clic del mouse</translation>
     </message>
@@ -474,7 +474,7 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
         <translation>Sesión de: </translation>
     </message>
     <message>
-        <location filename="../src/activity/FormAnimation.cpp" line="+74"/>
+        <location filename="../src/activity/FormAnimation.cpp" line="+71"/>
         <source>Arrow</source>
         <translation>Flecha</translation>
     </message>
@@ -486,17 +486,17 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
     </message>
     <message>
         <location line="+1"/>
-        <location line="+36"/>
+        <location line="+40"/>
         <source>Play Video</source>
         <translation>Ver video</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-39"/>
         <source>Start Review</source>
         <translation>Repasar</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+39"/>
         <source>Read Story</source>
         <translation>Leer cuento</translation>
     </message>
@@ -521,7 +521,7 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
         <translation>Menú de tareas</translation>
     </message>
     <message>
-        <location filename="../src/activity/FormAnimationBoard.cpp" line="+29"/>
+        <location filename="../src/activity/FormAnimationBoard.cpp" line="+30"/>
         <source>The task %1 is not valid.</source>
         <translation>La tarea %1 no es válida.</translation>
     </message>
@@ -536,7 +536,7 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
         <translation>Falta la imagen %1.</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+195"/>
         <source>Box %1</source>
         <translation>Casilla %1</translation>
     </message>
@@ -556,7 +556,7 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
         <translation>Detener</translation>
     </message>
     <message>
-        <location filename="../src/activity/FormAnimationReward.cpp" line="+62"/>
+        <location filename="../src/activity/FormAnimationReward.cpp" line="+63"/>
         <source>Perfect, you get 5 stars</source>
         <translation>Perfecto, tienes 5 estrellas</translation>
     </message>
@@ -576,7 +576,7 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
         <translation>Muy bien.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+40"/>
         <source>All results have now been saved.</source>
         <translation>Ya se guardaron todos los resultados.</translation>
     </message>
@@ -606,7 +606,47 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
         <translation>Saltar</translation>
     </message>
     <message>
-        <location filename="../src/activity/FormAnimationAccess.cpp" line="+41"/>
+        <location filename="../src/activity/FormAnimationTeacherKeys.cpp" line="+62"/>
+        <source>Independent</source>
+        <translation>Independiente</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Verbal</source>
+        <translation>Verbal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gesture</source>
+        <translation>Gesto</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Physical</source>
+        <translation>Física</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Prompt for the next placement: %1</source>
+        <translation>Ayuda para la próxima colocación: %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Timed scanning goes on</source>
+        <translation>El barrido temporizado continúa</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Timed scanning paused (F9 goes on)</source>
+        <translation>Barrido temporizado en pausa (F9 continúa)</translation>
+    </message>
+    <message>
+        <location filename="../src/activity/FormAnimationAccess.cpp" line="+40"/>
         <source>empty</source>
         <translation>vacía</translation>
     </message>
@@ -624,13 +664,13 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
 <context>
     <name>FormMain</name>
     <message>
-        <location filename="../src/students/FormMain.cpp" line="+101"/>
-        <location line="+152"/>
+        <location filename="../src/students/FormMain.cpp" line="+102"/>
+        <location line="+163"/>
         <source>Stepwick</source>
         <translation>Stepwick</translation>
     </message>
     <message>
-        <location line="-143"/>
+        <location line="-154"/>
         <source>Start</source>
         <translation>Comenzar</translation>
     </message>
@@ -656,18 +696,18 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
     </message>
     <message>
         <location line="+2"/>
-        <location line="+296"/>
+        <location line="+307"/>
         <source>User Guide</source>
         <translation>Guía del usuario</translation>
     </message>
     <message>
-        <location line="-294"/>
-        <location line="+296"/>
+        <location line="-305"/>
+        <location line="+307"/>
         <source>Credits</source>
         <translation>Créditos</translation>
     </message>
     <message>
-        <location line="-273"/>
+        <location line="-284"/>
         <source>Log On</source>
         <translation>Iniciar sesión</translation>
     </message>
@@ -678,13 +718,13 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
     </message>
     <message>
         <location line="+4"/>
-        <location line="+28"/>
+        <location line="+36"/>
         <location line="+3"/>
         <source>Students</source>
         <translation>Estudiantes</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-27"/>
         <source>Continue</source>
         <translation>Continuar</translation>
     </message>
@@ -694,7 +734,7 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
         <translation>Volver al menú principal</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Student Information</source>
         <translation>Datos de los estudiantes</translation>
     </message>
@@ -705,7 +745,7 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
     </message>
     <message>
         <location line="+6"/>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Add a Student</source>
         <translation>Agregar un estudiante</translation>
     </message>
@@ -725,7 +765,7 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
         <translation>Ver los datos del estudiante</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>To view student data, select the student name from the student logon list and then click on one of the buttons to the right.</source>
         <translation>Para ver los datos de un estudiante, elija su nombre en la lista de estudiantes y haga clic en uno de los botones de la derecha.</translation>
     </message>
@@ -1032,7 +1072,7 @@ Quit anyway and lose them?</source>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../src/maintenance/MaintWidgets.cpp" line="+176"/>
+        <location filename="../src/maintenance/MaintWidgets.cpp" line="+180"/>
         <source>Play</source>
         <translation>Reproducir</translation>
     </message>
@@ -1044,12 +1084,12 @@ Quit anyway and lose them?</source>
     <message>
         <location line="+1"/>
         <location filename="../src/maintenance/FormMaintPictureFrames.cpp" line="+161"/>
-        <location filename="../src/maintenance/FormMaintTaskFrames.cpp" line="+179"/>
+        <location filename="../src/maintenance/FormMaintTaskFrames.cpp" line="+182"/>
         <source>Troubleshooting</source>
         <translation>Solución de problemas</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>This word is shown at the top of the screen during the review. You may replace it here:</source>
         <translation>Esta palabra se muestra en la parte superior de la pantalla durante el repaso. Puede cambiarla aquí:</translation>
     </message>
@@ -1095,8 +1135,8 @@ Quit anyway and lose them?</source>
         <location filename="../src/maintenance/FormMaintPictureFrames.cpp" line="+33"/>
         <location line="+28"/>
         <location line="+36"/>
-        <location filename="../src/maintenance/FormMaintTaskFrames.cpp" line="-117"/>
-        <location line="+67"/>
+        <location filename="../src/maintenance/FormMaintTaskFrames.cpp" line="-120"/>
+        <location line="+70"/>
         <location line="+27"/>
         <location line="+30"/>
         <source>Cancel</source>
@@ -1104,7 +1144,7 @@ Quit anyway and lose them?</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../src/maintenance/FormMaintTaskFrames.cpp" line="-144"/>
+        <location filename="../src/maintenance/FormMaintTaskFrames.cpp" line="-147"/>
         <source>Print Task Pictures</source>
         <translation>Imprimir las imágenes de la tarea</translation>
     </message>
@@ -1233,7 +1273,7 @@ Quit anyway and lose them?</source>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../src/maintenance/FormMaintTaskFrames.cpp" line="+66"/>
+        <location filename="../src/maintenance/FormMaintTaskFrames.cpp" line="+69"/>
         <source>Back to Step 1</source>
         <translation>Volver al paso 1</translation>
     </message>
@@ -1301,7 +1341,7 @@ Quit anyway and lose them?</source>
         <translation>La palabra para el repaso está vacía</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/FormMaintTaskFrames.cpp" line="-117"/>
+        <location filename="../src/maintenance/FormMaintTaskFrames.cpp" line="-120"/>
         <source>Sequencing Tasks</source>
         <translation>Tareas de secuencia</translation>
     </message>
@@ -1379,6 +1419,16 @@ Quit anyway and lose them?</source>
         <location line="+1"/>
         <source>Clear Picture</source>
         <translation>Quitar imagen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Paste Picture, step %1</source>
+        <translation>Pegar imagen, paso %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clear Picture, step %1</source>
+        <translation>Quitar imagen, paso %1</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -1630,6 +1680,11 @@ Quit anyway and lose them?</source>
         <location line="+6"/>
         <source>Step %1</source>
         <translation>Paso %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Step %1 of %2</source>
+        <translation>Paso %1 de %2</translation>
     </message>
     <message>
         <location filename="../src/students/FormOptionsPanels.cpp" line="-128"/>
@@ -2322,7 +2377,7 @@ Quit anyway and lose them?</source>
 <context>
     <name>FormTask</name>
     <message>
-        <location filename="../src/library/FormTask.cpp" line="+134"/>
+        <location filename="../src/library/FormTask.cpp" line="+143"/>
         <source>Tasks</source>
         <translation>Tareas</translation>
     </message>
@@ -2363,7 +2418,7 @@ Quit anyway and lose them?</source>
         <translation>Lista de tareas</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Click the white box next to the task to select it.  You may select more than one task.</source>
         <translation>Haga clic en la casilla blanca junto a la tarea para elegirla.  Puede elegir más de una tarea.</translation>
     </message>
@@ -2388,17 +2443,17 @@ Quit anyway and lose them?</source>
         <translation>Volver al menú principal</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+83"/>
         <source>These task files cannot be read and are left out of the list:</source>
         <translation>Estos archivos de tareas no se pueden leer y no aparecen en la lista:</translation>
     </message>
     <message>
-        <location line="-231"/>
+        <location line="-244"/>
         <source>mastered</source>
         <translation>dominada</translation>
     </message>
     <message>
-        <location line="+306"/>
+        <location line="+319"/>
         <source>At most %1 tasks can be chosen for one activity.</source>
         <translation>Se pueden elegir como máximo %1 tareas para una actividad.</translation>
     </message>
@@ -4034,7 +4089,7 @@ Quit anyway and lose them?</source>
 <context>
     <name>WindowSetup</name>
     <message>
-        <location filename="../src/app/WindowSetup.cpp" line="+45"/>
+        <location filename="../src/app/WindowSetup.cpp" line="+48"/>
         <source>Stepwick</source>
         <translation>Stepwick</translation>
     </message>
@@ -4070,20 +4125,24 @@ Quit anyway and lose them?</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../src/app/main/main.cpp" line="+28"/>
-        <location line="+49"/>
+        <location filename="../src/app/main/main.cpp" line="+29"/>
+        <location line="+52"/>
         <source>Stepwick</source>
         <translation>Stepwick</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Usage: stepwick [--app-folder DIR] [--language CODE]
+        <source>Usage: stepwick [--app-folder DIR] [--language CODE] [--high-contrast]
   --app-folder DIR  keep the task library and students&apos; data in DIR
   --language CODE   show and speak this language (en, es), not the desktop&apos;s
+  --high-contrast   white and yellow on black (also when the desktop&apos;s theme is a
+                    high-contrast one)
 </source>
-        <translation>Uso: stepwick [--app-folder CARPETA] [--language CÓDIGO]
+        <translation>Uso: stepwick [--app-folder CARPETA] [--language CÓDIGO] [--high-contrast]
   --app-folder CARPETA  guardar la biblioteca de tareas y los datos de los estudiantes en CARPETA
   --language CÓDIGO     mostrar y hablar este idioma (en, es), en lugar del del escritorio
+  --high-contrast       blanco y amarillo sobre negro (también cuando el tema del escritorio es
+                        de alto contraste)
 </translation>
     </message>
 </context>

@@ -23,7 +23,12 @@
 #include "activity/Motion.h"
 #include "activity/PictureCache.h"
 #include "activity/ScanOrder.h"
+#include "activity/StepRecorder.h"
+#include "core/AccessProfile.h"
+#include "core/ScanTiming.h"
+#include "core/SwitchTiming.h"
 #include "platform/MediaPlayer.h"
+#include "platform/Timer.h"
 
 class CaptionLabel;
 class ClickFrame;
@@ -104,8 +109,6 @@ public:
     std::int16_t NextTaskClicked = 0;
     std::int16_t SameTaskClicked = 0;
     std::int16_t TaskListClicked = 0;
-    std::int16_t SpaceReleased = 1;  // a press counts only after a release
-    std::int16_t EnterReleased = 1;
     std::int16_t ClickSelectEnabled = 0;  // clicks on pictures are taken as selections
     std::int16_t ClickedSlot = 0;         // the slot a click chose, 0 = none yet
     std::int16_t ScanSlot = 0;            // the slot under the highlight (or just clicked)
@@ -159,12 +162,18 @@ public:
     void ImageContinueReplay_Click();
     void ImageContinueTask_Click();
 
-    // The switches: Space (32) scans, Enter (13) selects; a mouse button on the window selects
-    // while it is held.
+    // The switches: Space (32) scans, Enter (13) selects; a mouse button on the window selects.
+    // Each press goes through the student's switch timing (switchFilter) first.
     void Form_KeyDown(int keyCode);
     void Form_KeyUp(int keyCode);
     void Form_MouseDown();
     void Form_MouseUp();
+    // The student's access profile, read when a run starts (the standard settings when the file
+    // is damaged), and the filter the switches go through.
+    const AccessProfile& accessProfile() const { return access_; }
+    const SwitchFilter& switchFilter() const { return switches_; }
+    // Timed scanning: when the highlight moves on and when it stops to wait for a press.
+    const ScanClock& scanClock() const { return scanClock_; }
 
     // ---- Task loading and the board ----
     // Reads the task and its steps into Task; TaskInvalid (after a message) when it cannot run.
@@ -272,6 +281,15 @@ public:
     // Told of every phase the run enters (tests follow the run with it).
     std::function<void(activity::Phase)> onPhase;
 
+    // ---- The step log and the teacher's keys (FormAnimationTeacherKeys.cpp) ----
+    // The rows of the task on the board, written to the step log with the task's results.
+    const activity::StepRecorder& stepRecorder() const { return stepRecorder_; }
+    // A key of the teacher's: F1 to F5 log a prompt level for the next placement, F9 (or Pause)
+    // holds and resumes timed scanning. True when the key is one of them; it is never a switch.
+    bool takeTeacherKey(bool press, int qtKey);
+    // Timed scanning held by the teacher: the highlight stays where it is until resumed.
+    bool scanPausedByTeacher() const { return scanPausedAt_ >= 0.0; }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -346,10 +364,47 @@ private:
     bool activityRunning_ = false;
     bool deleteWhenDone_ = false;
 
+    // ---- Switch timing ----
+    // Reads the student's profile; a damaged file is told once per activity.
+    void useAccessProfile();
+    // Now on the monotonic clock in milliseconds: the switches' and the timed scan's clock.
+    static std::int64_t switchClockMs();
+    // What the filter decided: a taken press acts as the switch pressed in the run's phase; a
+    // press that waits for its time gets a timer.
+    void actOnSwitch(const SwitchDecision& decision);
+    void takeSwitch(SwitchId which);
+    void armSwitchTimer();
+    void switchTimerDue();
+    // A mouse button down (or up) on the picture of `slot` (or kBoxClick: a box, an arrow, the
+    // status line) in methods 1 to 3.
+    static constexpr int kBoxClick = -1;
+    void pictureSwitch(int slot, bool down);
+    // The click on such a control that now ends: true when its press counted.
+    bool pictureClickCounts();
+    AccessProfile access_;
+    SwitchFilter switches_;
+    ScanClock scanClock_;
+    std::unique_ptr<Timer> switchTimer_;
+    QString accessProblemTold_;
+    int mousePictureSlot_ = 0;        // the control the mouse button went down on (methods 1 to 3)
+    bool mousePictureTaken_ = false;  // that press counts: its click selects
+
     // ---- Access methods ----
     FlowOf<bool> runStepScanning();
     FlowOf<bool> runDirectSelection();
     FlowOf<bool> runTimedScanning();
+    // Timed scanning: the pictures a round visits from ScanSlot (0 when it is none of them), a
+    // new round from where the highlight is, and the wait until the next step (< 0: none).
+    int scanRoundFromHere() const;
+    void startScanRound();
+    double secondsUntilScanStep() const;
+    bool scanRoundPending_ = false;
+    // Says the highlighted picture as the highlight arrives (narration, or the student's cue);
+    // timed scanning waits for the cue's end when the profile says so (cueHolds_).
+    void sayHighlighted();
+    // The cue has ended: the time on the picture counts from now.
+    void followCue();
+    bool cueHolds_ = false;
     // The wait of the scanning and clicking runs: until input, the reminder or the deadline
     // (seconds, < 0 none), then the review or the clip if asked for.
     Flow waitForStudent(double seconds = -1.0);
@@ -374,8 +429,8 @@ private:
     std::vector<activity::ScanButton> scannedButtons() const;
     PictureButton* scanButtonWidget(activity::ScanButton button) const;
     // The highlight to the next stop (a picture or a button), shown and said.
-    void moveScan();
-    void showScanStop();
+    void moveScan(bool sayPicture = true);
+    void showScanStop(bool sayPicture = true);
     // A select press on a highlighted button presses it; true when it did.
     bool takeScannedButton();
     bool scanButtons_ = false;
@@ -414,6 +469,23 @@ private:
     Flow showClip(bool beforeTask);
     Flow announceClip();
     Flow waitForClip(bool beforeTask);
+
+    // ---- The step log and the teacher's keys (FormAnimationTeacherKeys.cpp) ----
+    // A new board: the recorder starts the task's rows with the pictures placed in advance.
+    void startStepLog();
+    // The picture of `slot` went into `box` (right or wrong).
+    void recordPlacement(int slot, int box);
+    // Hands the task's rows to the step log (with the task's results, once).
+    Status saveStepRows();
+    // The activity's end: the status line and timed scanning as they were.
+    void endTeacherKeys();
+    void showTeacherNote(const QString& note);
+    QString statusCaptionNow() const;
+    void pauseOrResumeScanning();
+    activity::StepRecorder stepRecorder_;
+    QString loadedTaskFile_;
+    double scanPausedAt_ = -1.0;  // monotonic seconds when the teacher paused timed scanning
+    std::unique_ptr<Timer> noteTimer_;
 
     std::unique_ptr<MediaPlayer> player_;
     QString clipPath_;

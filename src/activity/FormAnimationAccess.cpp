@@ -10,7 +10,6 @@
 #include "activity/FormAnimation.h"
 #include "app/Globvars.h"
 #include "app/PictureWidgets.h"
-#include "library/AccessProfileFile.h"
 
 namespace a11y = activity::access;
 
@@ -64,9 +63,8 @@ void FormAnimation::highlightChoiceForAccess(int choice) {
 // ---- The buttons in the scan ----
 
 void FormAnimation::startScanStops() {
-    const auto profile = loadAccessProfile(CurrentStudent);
-    // A damaged profile is reported where the switch timing is read; here it scans the pictures.
-    scanButtons_ = profile && profile->scanButtons;
+    // The profile was read as the task began (a damaged one was reported then).
+    scanButtons_ = access_.scanButtons;
     scanButton_ = activity::ScanButton::None;
 }
 
@@ -91,15 +89,15 @@ PictureButton* FormAnimation::scanButtonWidget(activity::ScanButton button) cons
     }
 }
 
-void FormAnimation::moveScan() {
+void FormAnimation::moveScan(bool sayPicture) {
     const activity::ScanStop next =
         activity::nextScanStop(board(), options_, {ScanSlot, scanButton_}, scannedButtons());
     scanButton_ = next.button;
     if (next.button == activity::ScanButton::None) ScanSlot = static_cast<std::int16_t>(next.slot);
-    showScanStop();
+    showScanStop(sayPicture);
 }
 
-void FormAnimation::showScanStop() {
+void FormAnimation::showScanStop(bool sayPicture) {
     for (const activity::ScanButton b :
          {activity::ScanButton::Exit, activity::ScanButton::Review, activity::ScanButton::Video}) {
         a11y::setHighlighted(scanButtonWidget(b), b == scanButton_);
@@ -107,13 +105,13 @@ void FormAnimation::showScanStop() {
     if (scanButton_ == activity::ScanButton::None) {
         highlightSlot(ScanSlot);
         placeTargetArrow();
-        sound.narrateStep(ScanSlot);
+        if (sayPicture) sayHighlighted();
         return;
     }
     PictureButton* button = scanButtonWidget(scanButton_);
     PicScan->hide();
     ImScanPointer->hide();
-    PicScan->setGeometry(activity::highlightSlot(button->geometry()));
+    PicScan->setGeometry(activity::highlightSlot(button->geometry(), access_.highlightThickness));
     button->raise();
     PicScan->show();
     PicScan->stackUnder(button);

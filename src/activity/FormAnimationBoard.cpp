@@ -26,6 +26,7 @@ QColor backgroundColor() {
 
 void FormAnimation::loadTask(const QString& taskFile) {
     TaskInvalid = 0;
+    loadedTaskFile_ = taskFile;
     const QString notValid = tr("The task %1 is not valid.");
     auto task = readTaskFile(taskFile, TaskReaders::activity);
     if (!task) {
@@ -156,6 +157,7 @@ void FormAnimation::layOutBoard() {
     pictures_.prefetch(wanted);
     applyBoard();
     placeJumpStart(s);
+    startStepLog();
     show();
 
     if (!undecodablePictures_.isEmpty()) platform::messages().ok(undecodablePictures_.join(u'\n'));

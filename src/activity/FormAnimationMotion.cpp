@@ -65,6 +65,7 @@ FormAnimation::Flow FormAnimation::moveSelectedPicture(int slot) {
     s = board();
     const activity::Judgement judgement = activity::finishSelectedMove(s, options_, slot, move);
     storeBoard(s);
+    recordPlacement(slot, move.box);
     // Touching the picture again (or the next one) narrates it again.
     sound.LastNarratedPicture = -1;
     if (judgement.reject) co_await rejectPlacement(slot);

@@ -106,6 +106,7 @@ void FormAnimation::dropPicture(int slot) {
     const activity::DropResult drop =
         activity::dropPicture(s, options_, slot, PicBase[slot]->geometry(), boxes, platform::screen().sizePixels());
     storeBoard(s);
+    if (drop.landingBox != 0) recordPlacement(slot, drop.landingBox);
     if (drop.playDropSound) sound.sequence_wave_start(insertPath(kDropSound), QStringLiteral("DONT_LOOP"));
     PicBase[slot]->move(drop.position);
     // The run loop says so and sends the picture home, unless the student has taken it again.

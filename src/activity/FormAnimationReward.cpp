@@ -13,6 +13,7 @@
 #include "activity/Reward.h"
 #include "app/Globvars.h"
 #include "app/Killtime.h"
+#include "app/PendingStepsStore.h"
 #include "app/PictureWidgets.h"
 #include "audio/Sound.h"
 #include "library/PathHelpers.h"
@@ -86,17 +87,26 @@ void FormAnimation::recordResults() {
     // A file that cannot be written keeps the record in memory for the next recording; the
     // student sees nothing of it.
     if (const Status s = ::recordResults(AppFolder, r, PendingTaskResults); !s) keepResultsProblem(s.error());
+    if (const Status s = saveStepRows(); !s) keepResultsProblem(s.error());
 }
 
 void FormAnimation::handBackResultsProblems() {
+    if (PendingTaskResults.isEmpty() && PendingSteps().isEmpty()) return;
+    // The files may be free again (a spreadsheet closed meanwhile).
+    bool saved = true;
     if (!PendingTaskResults.isEmpty()) {
-        // The file may be free again (a spreadsheet closed meanwhile).
         if (const Status retried = retryPendingResults(AppFolder, PendingTaskResults); !retried) {
             keepResultsProblem(retried.error());
-        } else if (!ResultsProblems.isEmpty()) {
-            ResultsProblems.append(tr("All results have now been saved."));
+            saved = false;
         }
     }
+    if (!PendingSteps().isEmpty()) {
+        if (const Status retried = retryPendingStepRows(AppFolder, PendingSteps()); !retried) {
+            keepResultsProblem(retried.error());
+            saved = false;
+        }
+    }
+    if (saved && !ResultsProblems.isEmpty()) ResultsProblems.append(tr("All results have now been saved."));
     // The task selection window is the teacher's: it shows the problems when it shows again.
 }
 
@@ -119,12 +129,15 @@ FormAnimation::Flow FormAnimation::showReward() {
     PicRewardMain->raise();
     PicRewardMain->show();
 
-    const RewardPlan plan = planReward(StudentOptions.RewardMode, IncorrectMoves, Task.StepCount, draw);
+    // Reduced stimulation: the reward as when it is off (the check mark and "Very good.", no
+    // song, no stars); the task is recorded all the same.
+    const int rewardMode = access_.reducedStimulation ? kRewardOff : StudentOptions.RewardMode;
+    const RewardPlan plan = planReward(rewardMode, IncorrectMoves, Task.StepCount, draw);
     // The verdict in words, for a screen reader (the recording says the same).
     activity::access::setName(PicRewardMain, verdictText(plan.stars));
     activity::access::announce(PicRewardMain);
     showCheckMark(PicReward, screen);
-    if (StudentOptions.RewardMode != kRewardOff) {
+    if (rewardMode != kRewardOff) {
         // A missing song or verdict only stays silent.
         co_await say(insertPath(plan.songFile));
         co_await say(insertPath(plan.verdictFile));

@@ -70,7 +70,9 @@ ScanStop nextScanStop(const BoardState& state, const BoardOptions& options, Scan
     return {next, ScanButton::None};
 }
 
-QRect highlightSlot(QRect picture) { return picture.adjusted(-6, -6, 6, 6); }
+QRect highlightSlot(QRect picture, int thickness) {
+    return picture.adjusted(-thickness, -thickness, thickness, thickness);
+}
 
 QRect placeScanPointer(QRect marquee, QSize pointer, QSize window, BoardLayout layout) {
     const double halfWidth = window.width() / 2.0;

@@ -35,8 +35,9 @@ struct ScanStop {
 ScanStop nextScanStop(const BoardState& state, const BoardOptions& options, ScanStop current,
                       const std::vector<ScanButton>& buttons);
 
-// The marquee: 6 pixels round the picture on every side.
-QRect highlightSlot(QRect picture);
+// The marquee: `thickness` pixels (the marquee picture's own frame: 6) round the picture on every
+// side.
+QRect highlightSlot(QRect picture, int thickness = 6);
 
 // The scan pointer beside the marquee: below it (or above, in the lower half of the window) on
 // the horizontal boards, right of it (or left, in the right half) on the vertical board.

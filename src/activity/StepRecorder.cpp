@@ -58,6 +58,26 @@ std::vector<StepRow> StepRecorder::takeRows() {
     return taken;
 }
 
+TeacherKey teacherKeyOf(int qtKey) {
+    switch (qtKey) {
+        case Qt::Key_F1:
+            return {TeacherKey::Prompt, PromptLevel::Independent};
+        case Qt::Key_F2:
+            return {TeacherKey::Prompt, PromptLevel::Verbal};
+        case Qt::Key_F3:
+            return {TeacherKey::Prompt, PromptLevel::Gesture};
+        case Qt::Key_F4:
+            return {TeacherKey::Prompt, PromptLevel::Model};
+        case Qt::Key_F5:
+            return {TeacherKey::Prompt, PromptLevel::Physical};
+        case Qt::Key_F9:
+        case Qt::Key_Pause:
+            return {TeacherKey::PauseScanning, PromptLevel::None};
+        default:
+            return {};
+    }
+}
+
 QString taskIdOfFile(const QString& taskFile) {
     if (!taskFile.startsWith(kTaskFilePrefix) || !taskFile.endsWith(kTaskFileExtension)) return {};
     const QString id =

@@ -44,6 +44,14 @@ private:
     std::vector<StepRow> rows_;
 };
 
+// What a key means to the teacher during a task: F1 to F5 the prompt levels I, V, G, M, P, F9 and
+// Pause hold and resume timed scanning. The student's switches (Space, Enter) are none of them.
+struct TeacherKey {
+    enum Kind { None, Prompt, PauseScanning } kind = None;
+    PromptLevel level = PromptLevel::None;
+};
+TeacherKey teacherKeyOf(int qtKey);
+
 // The task's id from its file name "generated_task_<id>.tsk"; empty for another name.
 QString taskIdOfFile(const QString& taskFile);
 

@@ -2,6 +2,7 @@
 
 #include "app/Forms.h"
 #include "app/Globvars.h"
+#include "app/Look.h"
 #include "app/PendingStepsStore.h"
 #include "app/PictureWidgets.h"
 #include "app/WindowSetup.h"
@@ -147,11 +148,19 @@ void FormMain::buildLogonFrame() {
     ListLogon->setObjectName(QStringLiteral("ListLogon"));
     ListLogon->setAccessibleName(tr("Students"));
     ListLogon->setMinimumSize(360, 300);
+    // The students find their names here: rows and text a student can hit and read, growing with
+    // the screen.
+    const QSize screen = platform::screen().geometry().size();
+    look::setLeastRowHeight(ListLogon, look::studentTarget(screen));
+    QFont names = ListLogon->font();
+    names.setPointSizeF(16 * look::screenScale(screen));
+    ListLogon->setFont(names);
     note->setBuddy(ListLogon);
     layout->addWidget(ListLogon, 1);
     auto* buttons = new QHBoxLayout;
     CmdLogonContinue = panelButton(FrameStartLogon, "CmdLogonContinue", tr("Continue"));
     CmdLogonBack = panelButton(FrameStartLogon, "CmdLogonBack", tr("Back to the Main Menu"));
+    for (QPushButton* b : {CmdLogonContinue, CmdLogonBack}) b->setMinimumHeight(look::studentTarget(screen));
     buttons->addWidget(CmdLogonContinue);
     buttons->addWidget(CmdLogonBack);
     layout->addLayout(buttons);
@@ -188,6 +197,8 @@ void FormMain::buildStudentFrame() {
     auto* right = new QVBoxLayout;
     right->setSpacing(14);
     auto* add = new QGroupBox(tr("Add a Student"), FrameStudent);
+    // A group inside a group is named by its own title, not by the outer group's.
+    add->setAccessibleName(add->title());
     auto* addLayout = new QVBoxLayout(add);
     auto* nameLabel = new QLabel(tr("Name of the new student:"), add);
     TextAddLogon = new QLineEdit(add);
@@ -202,6 +213,7 @@ void FormMain::buildStudentFrame() {
 
     FrameView = new QGroupBox(tr("View Student Data"), FrameStudent);
     FrameView->setObjectName(QStringLiteral("FrameView"));
+    FrameView->setAccessibleName(FrameView->title());
     auto* viewLayout = new QHBoxLayout(FrameView);
     auto* viewNote = new QLabel(tr("To view student data, select the student name from the student logon list and "
                                    "then click on one of the buttons to the right."),
@@ -458,4 +470,16 @@ void FormMain::CmdStudentBack_Click() {
     fillLogonList();
     showOnly(FrameMain);
     PicButStudent->setFocus(Qt::OtherFocusReason);
+}
+
+void FormMain::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && FrameStartLogon->isVisible()) {
+        CmdLogonBack->click();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && FrameStudent->isVisible()) {
+        CmdStudentBack->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

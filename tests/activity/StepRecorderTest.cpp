@@ -66,4 +66,24 @@ TEST(StepRecorder, TheIdComesFromTheTaskFilesName) {
     EXPECT_EQ(activity::taskIdOfFile(QStringLiteral("generated_task_12a.tsk")), QString());
 }
 
+TEST(StepRecorder, TheTeachersKeysAreNeverTheSwitchesNorEscape) {
+    // Escape leaves the task as Exit does; it is handled with the switches' keys, not here.
+    for (const int key : {int(Qt::Key_Space), int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_Escape),
+                          int(Qt::Key_F6), int(Qt::Key_A)}) {
+        EXPECT_EQ(activity::teacherKeyOf(key).kind, activity::TeacherKey::None) << key;
+    }
+    const std::pair<int, PromptLevel> prompts[] = {{Qt::Key_F1, PromptLevel::Independent},
+                                                   {Qt::Key_F2, PromptLevel::Verbal},
+                                                   {Qt::Key_F3, PromptLevel::Gesture},
+                                                   {Qt::Key_F4, PromptLevel::Model},
+                                                   {Qt::Key_F5, PromptLevel::Physical}};
+    for (const auto& [key, level] : prompts) {
+        EXPECT_EQ(activity::teacherKeyOf(key).kind, activity::TeacherKey::Prompt) << key;
+        EXPECT_EQ(activity::teacherKeyOf(key).level, level) << key;
+    }
+    for (const int key : {int(Qt::Key_F9), int(Qt::Key_Pause)}) {
+        EXPECT_EQ(activity::teacherKeyOf(key).kind, activity::TeacherKey::PauseScanning) << key;
+    }
+}
+
 }  // namespace

@@ -130,6 +130,15 @@ def showing(node):
         return False
 
 
+def ticked_entry(node, role):
+    """An entry of a list that the user ticks is a tick box in its list: it answers for a list entry."""
+    try:
+        return (role == pyatspi.ROLE_LIST_ITEM and node.getRole() == pyatspi.ROLE_CHECK_BOX and
+                node.parent.getRole() == pyatspi.ROLE_LIST)
+    except Exception:
+        return False
+
+
 def descendants(node):
     stack = [node]
     while stack:
@@ -288,7 +297,7 @@ class Program:
                 text = node.name or ""
                 if name is not None and not (text.startswith(name) if prefix else text == name):
                     continue
-                if role is not None and node.getRole() != role:
+                if role is not None and node.getRole() != role and not ticked_entry(node, role):
                     continue
                 if description is not None and node.description != description:
                     continue
@@ -298,13 +307,40 @@ class Program:
                 found.append(node)
         return found
 
+    def scroll_to_entry(self, name, prefix=False):
+        """Brings a list entry scrolled out of its showing list into view, as a user scrolls to it:
+        the entry's SetFocus action makes it the list's current entry. True when there was one."""
+        app = self.application()
+        if app is None:
+            return False
+        for node in descendants(app):
+            try:
+                if node.getRole() != pyatspi.ROLE_LIST_ITEM and not ticked_entry(node, pyatspi.ROLE_LIST_ITEM):
+                    continue
+                text = node.name or ""
+                if not (text.startswith(name) if prefix else text == name):
+                    continue
+                if showing(node) or not showing(node.parent):
+                    continue
+                action = node.queryAction()
+                for i in range(action.nActions):
+                    if action.getName(i) == "SetFocus":
+                        action.doAction(i)
+                        return True
+            except Exception:
+                continue
+        return False
+
     def find(self, name, role=None, description=None, prefix=False, timeout=20.0):
-        """The showing control of that accessible name; fails naming it (and what does show)."""
+        """The showing control of that accessible name; fails naming it (and what does show). A
+        list entry scrolled out of its list's view is scrolled to."""
         deadline = time.monotonic() + timeout
         while True:
             nodes = self.nodes(name, role, description, prefix)
             if nodes:
                 return nodes[0]
+            if role == pyatspi.ROLE_LIST_ITEM:
+                self.scroll_to_entry(name, prefix)
             self.must_run()
             if time.monotonic() > deadline:
                 if self.application() is None:
@@ -360,7 +396,8 @@ class Program:
         # Qt leaves the focused mark on list entries that once had it, so only controls count.
         for node in self.nodes():
             try:
-                if node.getRole() in (pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_TABLE_CELL) or not node.name:
+                if (node.getRole() in (pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_TABLE_CELL) or
+                        ticked_entry(node, pyatspi.ROLE_LIST_ITEM) or not node.name):
                     continue
                 if node.getState().contains(pyatspi.STATE_FOCUSED):
                     return node.name
@@ -818,6 +855,27 @@ def report_runs(folder, student):
     lines = read_lines(report) if report.exists() else []
     starts = [i for i, line in enumerate(lines) if line.startswith("Task: ")]
     return [lines[a:b] for a, b in zip(starts, starts[1:] + [len(lines)])]
+
+
+def pdf_text(path):
+    """The text of a PDF as pdftotext lays it out."""
+    return subprocess.run(["pdftotext", "-layout", str(path), "-"], capture_output=True, text=True).stdout
+
+
+def progress_report(program, session, folder, student):
+    """Presses "PDF Report" in the open progress window: checks that the report is saved and said so,
+    and that it names the student; saves a picture of its first page; returns its text."""
+    click(program.button("PDF Report"))
+    saved = program.message_box(20) or ""
+    check("Saved as" in saved, "the report is saved and said so (%s)" % saved)
+    program.answer()
+    reports = sorted((folder / "printed").glob(student + " progress *.pdf"))
+    require(len(reports) == 1, "one report in %s" % (folder / "printed"))
+    text = pdf_text(reports[0])
+    check("Progress of " + student in text, "the report names the student")
+    subprocess.run(["pdftoppm", "-png", "-r", "60", "-f", "1", "-l", "1", str(reports[0]),
+                    str(pathlib.Path(ARGS.shots or session.work) / "report_page")], check=False)
+    return text
 
 
 WASHING_HANDS = "generated_task_310000003.tsk"  # a demo task of four steps

@@ -16,12 +16,11 @@ Sheet" and "Cut-out Cards" theirs; each is said and named in a message.
 import csv
 import pathlib
 import re
-import subprocess
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import stepwick_e2e as e2e  # noqa: E402
-from stepwick_e2e import check, click, pyatspi, require, shot  # noqa: E402
+from stepwick_e2e import check, click, pyatspi, shot  # noqa: E402
 
 STUDENT = "Ann"
 HEADER = ["Date and time", "Task id", "Task title", "Task started", "Steps in task", "Step", "Box", "Correct",
@@ -56,10 +55,6 @@ def session_rows(task_id, title, steps, day, wrong_step=None, prompt_step=None):
     return rows
 
 
-def pdf_text(path):
-    return subprocess.run(["pdftotext", "-layout", str(path), "-"], capture_output=True, text=True).stdout
-
-
 def scenario(session):
     folder = session.data_folder(students={STUDENT: {}})
     tea, hands = "Brushing teeth", "Washing hands"
@@ -91,28 +86,19 @@ def scenario(session):
           "choosing %s shows its session" % hands)
     shot("progress_task_with_a_wrong_placement.png")
 
-    printed = folder / "printed"
-    click(program.button("PDF Report"))
-    saved = program.message_box(20) or ""
-    check("Saved as" in saved, "the report is saved and said so (%s)" % saved)
-    program.answer()
-    reports = sorted(printed.glob(STUDENT + " progress *.pdf"))
-    require(len(reports) == 1, "one report in %s" % printed)
-    text = pdf_text(reports[0])
-    check("Progress of " + STUDENT in text, "the report names the student")
+    text = e2e.progress_report(program, session, folder, STUDENT)
     check(re.search(r"%s\s+3\s+100%%\s+100%%\s+Mastered" % tea, text) is not None,
           "the report's row of %s: 3 sessions, 100%% correct, 100%% independent, mastered" % tea)
     check(re.search(r"%s\s+1\s+\d+%%\s+\d+%%\s+Learning" % hands, text) is not None,
           "the report's row of %s: 1 session and its percentages" % hands)
-    subprocess.run(["pdftoppm", "-png", "-r", "60", "-f", "1", "-l", "1", str(reports[0]),
-                    str(pathlib.Path(e2e.ARGS.shots or session.work) / "report_page")], check=False)
 
+    printed = folder / "printed"
     for button, name in (("Task Sheet", hands + " task sheet.pdf"), ("Cut-out Cards", hands + " cards.pdf")):
         click(program.button(button))
         said = program.message_box(20) or ""
         program.answer()
         check((printed / name).exists() and "Saved as" in said, "%s writes %s" % (button, name))
-    check("Drying your hands" in pdf_text(printed / (hands + " cards.pdf")), "the cards carry the captions")
+    check("Drying your hands" in e2e.pdf_text(printed / (hands + " cards.pdf")), "the cards carry the captions")
     click(program.button("Close"))
     click(program.button("Main Menu"))
     check(program.quit() == 0, "Quit ends the program with 0")
