@@ -113,9 +113,15 @@ private:
     }
 };
 
+// Every widget of the activity window, from its creation on: its part may be given later and is
+// read at each question, so no interface is ever replaced.
 QAccessibleInterface* partFactory(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
-    if (widget == nullptr || !widget->property(kPartProperty).isValid()) return nullptr;
+    if (widget == nullptr) return nullptr;
+    const QWidget* window = widget->window();
+    if (!widget->property(kPartProperty).isValid() && (window == nullptr || !window->inherits("FormAnimation"))) {
+        return nullptr;
+    }
     return new PartAccessible(widget);
 }
 
@@ -129,15 +135,11 @@ void installFactoryOnce() {
 
 }  // namespace
 
+void prepare() { installFactoryOnce(); }
+
 void setPart(QWidget* widget, Part part) {
     installFactoryOnce();
     widget->setProperty(kPartProperty, static_cast<int>(part));
-    // A widget that already told of a change (a button given its words) has an interface of
-    // its type's; it is replaced by the part's.
-    QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(widget);
-    if (existing != nullptr && dynamic_cast<PartAccessible*>(existing) == nullptr) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
-    }
 }
 
 void setCoveringLayer(QWidget* widget) { widget->setProperty(kLayerProperty, true); }

@@ -23,6 +23,10 @@ enum class Part {
     Choice,       // a choice of the after-task menu
 };
 
+// To be called before the activity window makes its first widget: from then on every widget of
+// that window reads through the parts below (a widget tells of its words as it is made).
+void prepare();
+
 // Makes `widget` read as `part` (and every widget of the window hide when a layer covers it).
 void setPart(QWidget* widget, Part part);
 

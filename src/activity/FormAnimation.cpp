@@ -1,5 +1,7 @@
 #include "activity/FormAnimation.h"
 
+#include "activity/ActivityAccessible.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHideEvent>
@@ -37,6 +39,7 @@ void makeSeeThrough(PictureBox* image) {
 }  // namespace
 
 FormAnimation::FormAnimation(QWidget* parent) : QWidget(parent) {
+    activity::access::prepare();
     setObjectName(QStringLiteral("FormAnimation"));
     prepareWindow(this, true);
     setAutoFillBackground(true);

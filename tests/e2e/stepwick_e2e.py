@@ -264,19 +264,26 @@ class Program:
 
     def application(self):
         """The program's node on the accessibility bus (found by its process id), or None."""
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            try:
-                app = desktop.getChildAtIndex(i)
-                if app is not None and app.get_process_id() == self.process.pid:
-                    return app
-            except Exception:
-                continue
+        for fresh in (False, True):
+            desktop = pyatspi.Registry.getDesktop(0)
+            if fresh:
+                # This process keeps the bus's list of applications from the bus's signals, and a
+                # signal it missed (one program gone and the next come soon after) leaves the list
+                # without the new one for good: when the program is not in it, it is read afresh.
+                desktop.clear_cache()
+            for i in range(desktop.childCount):
+                try:
+                    app = desktop.getChildAtIndex(i)
+                    if app is not None and app.get_process_id() == self.process.pid:
+                        return app
+                except Exception:
+                    continue
         return None
 
     def bus_listing(self):
         """The applications on the accessibility bus with their process ids, for a message."""
         desktop = pyatspi.Registry.getDesktop(0)
+        desktop.clear_cache()
         listed = []
         for i in range(desktop.childCount):
             try:
