@@ -1001,7 +1001,7 @@ Quit anyway and lose them?</source>
         <translation>No se encontró en esta computadora ningún programa para la configuración de sonido. Instale el paquete %1 para ajustar el nivel del micrófono.</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/FormMaintMediaFrames.cpp" line="+113"/>
+        <location filename="../src/maintenance/FormMaintMediaFrames.cpp" line="+120"/>
         <source>Troubleshooting Recording</source>
         <translation>Solución de problemas de grabación</translation>
     </message>
@@ -1132,6 +1132,7 @@ Quit anyway and lose them?</source>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+17"/>
         <location filename="../src/maintenance/FormMaintPictureFrames.cpp" line="+33"/>
         <location line="+28"/>
         <location line="+36"/>
@@ -1143,7 +1144,7 @@ Quit anyway and lose them?</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-9"/>
         <location filename="../src/maintenance/FormMaintTaskFrames.cpp" line="-147"/>
         <source>Print Task Pictures</source>
         <translation>Imprimir las imágenes de la tarea</translation>
@@ -1528,7 +1529,7 @@ Quit anyway and lose them?</source>
         <translation>¿Está seguro de que desea quitar el video de la tarea?</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+57"/>
         <source>printing</source>
         <translation>Impresión</translation>
     </message>

@@ -148,7 +148,7 @@ void apply(bool highContrast) {
     } else {
         pal.setColor(QPalette::Highlight, selectedRow());
         pal.setColor(QPalette::HighlightedText, Qt::white);
-        // The desktop style's grey for disabled text reads at 2.3:1; this one at 4.6:1 on the panels.
+        // Disabled text a teacher can still read: 4.65:1 on the light panels.
         pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(105, 105, 105));
         pal.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(105, 105, 105));
         pal.setColor(QPalette::Disabled, QPalette::Text, QColor(105, 105, 105));

@@ -211,6 +211,7 @@ public:
     PictureBox* ImgPrintPreview = nullptr;
     QPushButton* CmdPrintThisPic = nullptr;
     QPushButton* CmdPrintNextPic = nullptr;
+    QPushButton* CmdPrintCancel = nullptr;  // ends the printing of a task's pictures (so does Escape)
     // 1 while the preview waits for the teacher's choice; the choice: 1 print, 0 skip.
     std::int16_t PrintWaiting = 0;
     std::int16_t PrintChoice = 0;
@@ -335,6 +336,7 @@ public:
     void CmdCancelVideo_Click();
     void CmdPrintThisPic_Click();
     void CmdPrintNextPic_Click();
+    void CmdPrintCancel_Click();
 
     // The panel shown over the frames (the video chooser, the troubleshooting panel), or null.
     QFrame* currentOverlay() const { return overlay_; }

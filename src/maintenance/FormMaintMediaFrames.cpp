@@ -15,12 +15,14 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -103,6 +105,11 @@ void FormMaint::setUpMediaControls() {
     // Printing.
     connect(CmdPrintThisPic, &QPushButton::clicked, this, &FormMaint::CmdPrintThisPic_Click);
     connect(CmdPrintNextPic, &QPushButton::clicked, this, &FormMaint::CmdPrintNextPic_Click);
+    connect(CmdPrintCancel, &QPushButton::clicked, this, &FormMaint::CmdPrintCancel_Click);
+    // Escape in the preview is Cancel.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), FramePrintPic);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, CmdPrintCancel, &QPushButton::click);
 }
 
 void FormMaint::buildTroubleFrame() {
@@ -285,7 +292,8 @@ void FormMaint::buildPrintFrame() {
     layout->addWidget(ImgPrintPreview, 0, Qt::AlignHCenter);
     CmdPrintThisPic = makeButton(FramePrintPic, "CmdPrintThisPic", tr("Print This Picture"));
     CmdPrintNextPic = makeButton(FramePrintPic, "CmdPrintNextPic", tr("Next Picture"));
-    addButtonRow(layout, {CmdPrintThisPic, CmdPrintNextPic});
+    CmdPrintCancel = makeButton(FramePrintPic, "CmdPrintCancel", tr("Cancel"));
+    addButtonRow(layout, {CmdPrintThisPic, CmdPrintNextPic, CmdPrintCancel});
     FramePrintPic->setMaximumWidth(560);
     addFrame(FramePrintPic);
 }

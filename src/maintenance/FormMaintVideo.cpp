@@ -147,6 +147,8 @@ void FormMaint::showPrintPicture() {
     if (printIndex_ >= printPictures_.size()) {
         endPrint();
         showFrame(FrameTMTaskSelect);
+        // Back where the printing was asked for.
+        CmdPrintTask->setFocus(Qt::OtherFocusReason);
         return;
     }
     // Read whole, as the page shows it sharper than the screen; unreadable, it prints blank.
@@ -174,7 +176,18 @@ void FormMaint::CmdPrintThisPic_Click() {
                                              platform::screen().twipsPerPixelY()));
     const Result<QString> sent = printer->endDocument();
     platform::messages().ok(sent ? tr("printing") + u'\n' + *sent : sent.error());
+    // Without a window manager the window does not take the keyboard back from the message by
+    // itself; the keyboard stays on the preview's first button.
+    if (isVisible()) activateWindow();
     ++printIndex_;
+    if (printIndex_ < printPictures_.size()) CmdPrintThisPic->setFocus(Qt::OtherFocusReason);
+    showPrintPicture();
+}
+
+void FormMaint::CmdPrintCancel_Click() {
+    if (PrintWaiting != 1) return;
+    // The pictures not printed yet are not printed; what was sent to the printer stays sent.
+    printIndex_ = printPictures_.size();
     showPrintPicture();
 }
 

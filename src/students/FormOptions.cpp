@@ -3,6 +3,7 @@
 #include "app/Forms.h"
 #include "app/Globvars.h"
 #include "app/Killtime.h"
+#include "app/Look.h"
 #include "app/WindowSetup.h"
 #include "core/TextFormat.h"
 #include "library/AccessProfileFile.h"
@@ -41,11 +42,16 @@ FormOptions::FormOptions(QWidget* parent) : QWidget(parent) {
     prepareWindow(this, true);
     twipsPerPixelX_ = platform::screen().twipsPerPixelX();
     twipsPerPixelY_ = platform::screen().twipsPerPixelY();
-    setStyleSheet(optionsStyleSheet() +
-                  QStringLiteral("#LabOptions { font-size: 20pt; font-weight: bold; }"
-                                 "#labelSummaryTitle { font-size: 16pt; font-weight: bold; }"
+    // Text and panels grow with the screen: at 1920 × 1080 the 1024 × 768 sizes were a small panel
+    // in the middle of the screen.
+    scale_ = look::screenScale(platform::screen().geometry().size());
+    const auto pt = [this](int points) { return QString::number(qRound(points * scale_)); };
+    setStyleSheet(optionsStyleSheet(scale_) +
+                  QStringLiteral("#LabOptions { font-size: %1pt; font-weight: bold; }"
+                                 "#labelSummaryTitle { font-size: %2pt; font-weight: bold; }"
                                  "#FrameInputDevice, #FrameFeedback, #FrameNumbers, #FrameSpeed, #FrameAuditory,"
-                                 " #FrameVideo, #FrameReward, #FrameHeadStart { font-size: 14pt; }"));
+                                 " #FrameVideo, #FrameReward, #FrameHeadStart { font-size: %3pt; }")
+                      .arg(pt(20), pt(16), pt(14)));
     ensurePolished();
 
     buildMainPanel();
@@ -343,7 +349,7 @@ void FormOptions::ListLogonOptions_Click(const QString& student) {
 }
 
 void FormOptions::centrePanel(QWidget* panel) {
-    const int wanted = panel == FrameAllOptions ? kMainPanelWidth : kPanelWidth;
+    const int wanted = qRound((panel == FrameAllOptions ? kMainPanelWidth : kPanelWidth) * scale_);
     const int w = std::min(wanted, width() - 2 * kScreenMargin);
     QLayout* layout = panel->layout();
     int h =

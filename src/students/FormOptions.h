@@ -243,6 +243,7 @@ private:
     QRect summaryFirstLineTwips_;  // where the summary's first line was designed, in twips
     double twipsPerPixelX_ = 15;
     double twipsPerPixelY_ = 15;
+    double scale_ = 1.0;  // look::screenScale of the screen: text and panel widths grow with it
     int speedBoxLeft_ = 25;
     QString shownSpeedText_;          // the speed as showStudentOptions put it in the box
     bool scanIntervalMoved_ = false;  // the teacher has moved the slider since then

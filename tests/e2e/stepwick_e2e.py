@@ -784,10 +784,19 @@ class Board:
     def __init__(self, program, descriptions, timeout=60.0, box_name="Box %d"):
         self.program = program
         self.descriptions = descriptions
-        self.boxes = {n: program.find(box_name % n, timeout=timeout) for n in range(1, len(descriptions) + 1)}
+        self.boxes = {n: self.find_box(box_name % n, timeout) for n in range(1, len(descriptions) + 1)}
         self.pictures = {s + 1: program.find(d, timeout=timeout) for s, d in enumerate(descriptions)}
         # Where the pictures were dealt, left to right, before anything moved.
         self.home = {step: extents(node) for step, node in self.pictures.items()}
+
+    def find_box(self, label, timeout):
+        """The box named `label` ("Box 3"), also while its name says what it holds ("Box 3, empty",
+        "Box 3: Turning on the water")."""
+        def found():
+            return [node for node in self.program.nodes(label, prefix=True)
+                    if node.name == label or node.name[len(label)] in ",:"]
+        wait_until(lambda: found(), "%s to show" % label, timeout)
+        return found()[0]
 
     def picture_centre(self, step):
         return centre(self.pictures[step])

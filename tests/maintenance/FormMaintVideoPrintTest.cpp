@@ -4,6 +4,7 @@
 #include "maintenance/FileBrowser.h"
 #include "platform/Services.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -16,6 +17,7 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <cstdlib>
 
@@ -263,6 +265,28 @@ TEST_F(Printing, PrintingTheSecondAndFourthGivesTwoPagesEachFollowedByPrinting) 
     ASSERT_EQ(p.messages.texts.size(), 2);
     for (const QString& text : p.messages.texts) EXPECT_EQ(text, QStringLiteral("printing\nprinted"));
     EXPECT_EQ(frame(), w->FrameTMTaskSelect);
+}
+
+TEST_F(Printing, CancelOrEscapeEndsThePrintingWithTheKeyboardBackOnPrint) {
+    for (const bool byEscape : {false, true}) {
+        p.printLog->clear();
+        shown.clear();
+        print();
+        answer({true});
+        // After its message the keyboard is on the preview again, not lost.
+        EXPECT_EQ(QApplication::focusWidget(), w->CmdPrintThisPic) << byEscape;
+        if (byEscape) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        } else {
+            w->CmdPrintCancel->click();
+        }
+        EXPECT_EQ(frame(), w->FrameTMTaskSelect) << byEscape;
+        EXPECT_EQ(w->PrintWaiting, 0) << byEscape;
+        EXPECT_EQ(QApplication::focusWidget(), w->CmdPrintTask) << byEscape;
+        // The first page only; the three pictures after it were not printed.
+        EXPECT_EQ(p.printLog->filter(QStringLiteral("end")).size(), 1) << byEscape;
+        EXPECT_EQ(shown.size(), 1) << byEscape;
+    }
 }
 
 TEST_F(Printing, WithoutAHighlightedTaskItSaysSoAndAPrinterProblemIsShown) {
