@@ -63,6 +63,25 @@ void ActivitySound::narrateStep(int slot) {
     DirectSS1.speak(isNone(phonetic) ? Task.StepDescription[step] : phonetic);
 }
 
+void ActivitySound::cueStep(int slot, bool always) {
+    if ((!always && StudentOptions.Narration != 1) || slot == LastNarratedPicture || !validSlot(slot)) return;
+    LastNarratedPicture = static_cast<std::int16_t>(slot);
+    const int step = SlotStep[slot];
+    if (step < 0 || step > kMaxSteps) return;
+    const QString& recording = Task.StepWaveFile[step];
+    cueRecorded_ = waveFileExists(recording);
+    if (cueRecorded_) {
+        startSentence(recording);
+        return;
+    }
+    stopWave();
+    DirectSS1.stop();
+    const QString& phonetic = Task.StepPhonetic[step];
+    DirectSS1.speak(isNone(phonetic) ? Task.StepDescription[step] : phonetic);
+}
+
+bool ActivitySound::cuePlaying() const { return cueRecorded_ ? sentencePlaying() : platform::speech().isSpeaking(); }
+
 QStringList ActivitySound::doesntGoHere(int slot) const {
     if (StudentOptions.Narration != 1 || !validSlot(slot)) return {};
     const int step = SlotStep[slot];

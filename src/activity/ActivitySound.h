@@ -26,6 +26,11 @@ public:
     // Narrates the step shown in a top-row slot, unless narration is off or that slot was the
     // last one narrated: its recording, or else its spoken text through speech.
     void narrateStep(int slot);
+    // The highlighted picture said as the scan's cue: as narrateStep, also with narration off
+    // when `always`; a recording plays on the sentence device, so that cuePlaying() can tell
+    // when the cue has ended.
+    void cueStep(int slot, bool always);
+    bool cuePlaying() const;
 
     // The sentence for a wrong picture, as the files to say in order: the step's recording
     // followed by "doesn't go here, try again", or "This doesn't go here, try again" when the
@@ -46,4 +51,7 @@ public:
 
     // The window's speech control.
     SpeechControl DirectSS1;
+
+private:
+    bool cueRecorded_ = false;  // the last cue was a recording (else speech)
 };

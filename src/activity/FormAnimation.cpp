@@ -317,39 +317,47 @@ void FormAnimation::mousePressEvent(QMouseEvent* event) {
 
 void FormAnimation::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
-    Form_MouseUp();
+    {
+        activity::ActivityRun::Entry entry;
+        Form_MouseUp();
+    }
+    run_.wakeUp();
 }
 
+namespace {
+
+std::optional<SwitchId> keySwitch(int keyCode) {
+    if (keyCode == activity::kScanKeyCode) return SwitchId::Scan;
+    if (keyCode == activity::kSelectKeyCode) return SwitchId::Select;
+    return std::nullopt;
+}
+
+}  // namespace
+
+// Space and Enter go through the student's switch timing; what it takes acts in the phase the
+// run is in then (a press the phase does not take is dropped, never kept for later, and holding
+// the switch through the phase does not press again).
 void FormAnimation::Form_KeyDown(int keyCode) {
-    using activity::Input;
     if (ExitRequested == 1) return;
-    // A press the phase does not take is dropped, never kept for later; it still counts as
-    // the switch being down, so holding it through the phase does not press again.
-    if (keyCode == activity::kScanKeyCode && SpaceReleased == 1) {
-        if (activity::takesInput(run_.phase(), Input::Scan)) ScanRequested = 1;
-        SpaceReleased = 0;
-    }
-    if (keyCode == activity::kSelectKeyCode && EnterReleased == 1) {
-        if (activity::takesInput(run_.phase(), Input::Select)) SelectRequested = 1;
-        EnterReleased = 0;
-    }
+    if (const auto which = keySwitch(keyCode)) actOnSwitch(switches_.press(*which, switchClockMs()));
     run_.wakeUp();
 }
 
 void FormAnimation::Form_KeyUp(int keyCode) {
-    if (keyCode == activity::kScanKeyCode) SpaceReleased = 1;
-    if (keyCode == activity::kSelectKeyCode) EnterReleased = 1;
+    if (const auto which = keySwitch(keyCode)) actOnSwitch(switches_.release(*which, switchClockMs()));
     run_.wakeUp();
 }
 
-// A mouse button on the window's background is the select switch. The press is kept until the
-// run loop acts on it: the window system may deliver a quick click's press and release in one
-// pass of the loop, and a switch adaptor or a touch tap makes nothing but quick clicks.
+// A mouse button on the window's background is the select switch. A taken press is kept until
+// the run loop acts on it: the window system may deliver a quick click's press and release in
+// one pass of the loop, and a switch adaptor or a touch tap makes nothing but quick clicks.
 void FormAnimation::Form_MouseDown() {
-    if (activity::takesInput(run_.phase(), activity::Input::Select)) SelectRequested = 1;
+    mousePictureSlot_ = 0;
+    actOnSwitch(switches_.press(SwitchId::Mouse, switchClockMs()));
     run_.wakeUp();
 }
-void FormAnimation::Form_MouseUp() {}
+
+void FormAnimation::Form_MouseUp() { actOnSwitch(switches_.release(SwitchId::Mouse, switchClockMs())); }
 
 activity::BoardState FormAnimation::board() const {
     activity::BoardState s;

@@ -23,6 +23,9 @@
 #include "activity/Motion.h"
 #include "activity/PictureCache.h"
 #include "activity/StepRecorder.h"
+#include "core/AccessProfile.h"
+#include "core/ScanTiming.h"
+#include "core/SwitchTiming.h"
 #include "platform/MediaPlayer.h"
 #include "platform/Timer.h"
 
@@ -105,8 +108,6 @@ public:
     std::int16_t NextTaskClicked = 0;
     std::int16_t SameTaskClicked = 0;
     std::int16_t TaskListClicked = 0;
-    std::int16_t SpaceReleased = 1;  // a press counts only after a release
-    std::int16_t EnterReleased = 1;
     std::int16_t ClickSelectEnabled = 0;  // clicks on pictures are taken as selections
     std::int16_t ClickedSlot = 0;         // the slot a click chose, 0 = none yet
     std::int16_t ScanSlot = 0;            // the slot under the highlight (or just clicked)
@@ -160,12 +161,18 @@ public:
     void ImageContinueReplay_Click();
     void ImageContinueTask_Click();
 
-    // The switches: Space (32) scans, Enter (13) selects; a mouse button on the window selects
-    // while it is held.
+    // The switches: Space (32) scans, Enter (13) selects; a mouse button on the window selects.
+    // Each press goes through the student's switch timing (switchFilter) first.
     void Form_KeyDown(int keyCode);
     void Form_KeyUp(int keyCode);
     void Form_MouseDown();
     void Form_MouseUp();
+    // The student's access profile, read when a run starts (the standard settings when the file
+    // is damaged), and the filter the switches go through.
+    const AccessProfile& accessProfile() const { return access_; }
+    const SwitchFilter& switchFilter() const { return switches_; }
+    // Timed scanning: when the highlight moves on and when it stops to wait for a press.
+    const ScanClock& scanClock() const { return scanClock_; }
 
     // ---- Task loading and the board ----
     // Reads the task and its steps into Task; TaskInvalid (after a message) when it cannot run.
@@ -356,10 +363,47 @@ private:
     bool activityRunning_ = false;
     bool deleteWhenDone_ = false;
 
+    // ---- Switch timing ----
+    // Reads the student's profile; a damaged file is told once per activity.
+    void useAccessProfile();
+    // Now on the monotonic clock in milliseconds: the switches' and the timed scan's clock.
+    static std::int64_t switchClockMs();
+    // What the filter decided: a taken press acts as the switch pressed in the run's phase; a
+    // press that waits for its time gets a timer.
+    void actOnSwitch(const SwitchDecision& decision);
+    void takeSwitch(SwitchId which);
+    void armSwitchTimer();
+    void switchTimerDue();
+    // A mouse button down (or up) on the picture of `slot` (or kBoxClick: a box, an arrow, the
+    // status line) in methods 1 to 3.
+    static constexpr int kBoxClick = -1;
+    void pictureSwitch(int slot, bool down);
+    // The click on such a control that now ends: true when its press counted.
+    bool pictureClickCounts();
+    AccessProfile access_;
+    SwitchFilter switches_;
+    ScanClock scanClock_;
+    std::unique_ptr<Timer> switchTimer_;
+    QString accessProblemTold_;
+    int mousePictureSlot_ = 0;        // the control the mouse button went down on (methods 1 to 3)
+    bool mousePictureTaken_ = false;  // that press counts: its click selects
+
     // ---- Access methods ----
     FlowOf<bool> runStepScanning();
     FlowOf<bool> runDirectSelection();
     FlowOf<bool> runTimedScanning();
+    // Timed scanning: the pictures a round visits from ScanSlot (0 when it is none of them), a
+    // new round from where the highlight is, and the wait until the next step (< 0: none).
+    int scanRoundFromHere() const;
+    void startScanRound();
+    double secondsUntilScanStep() const;
+    bool scanRoundPending_ = false;
+    // Says the highlighted picture as the highlight arrives (narration, or the student's cue);
+    // timed scanning waits for the cue's end when the profile says so (cueHolds_).
+    void sayHighlighted();
+    // The cue has ended: the time on the picture counts from now.
+    void followCue();
+    bool cueHolds_ = false;
     // The wait of the scanning and clicking runs: until input, the reminder or the deadline
     // (seconds, < 0 none), then the review or the clip if asked for.
     Flow waitForStudent(double seconds = -1.0);

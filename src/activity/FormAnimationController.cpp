@@ -25,6 +25,7 @@ void FormAnimation::Form_Activate() {
     if (activityRunning_) return;
     activityRunning_ = true;
     leaving_ = false;
+    accessProblemTold_.clear();
     setFocus();
     platform::clock().randomize();
     loadButtonFaces();
@@ -94,6 +95,7 @@ FormAnimation::Flow FormAnimation::loadAndRunTask(QString taskFile) {
 FormAnimation::Flow FormAnimation::startRun() {
     enterPhase(activity::Phase::Introduction);
     resetBoard();
+    useAccessProfile();
     enableClickSelect();
     PicTV->hide();
     layOutBoard();
@@ -104,8 +106,6 @@ FormAnimation::Flow FormAnimation::runScanningTask() {
     co_await startRun();
     if (ExitRequested == 1) co_return;
 
-    SpaceReleased = 1;
-    EnterReleased = 1;
     ScanRequested = 0;
     SelectRequested = 0;
     const int method = options_.accessMethod;
@@ -136,8 +136,6 @@ FormAnimation::Flow FormAnimation::runPointerTask() {
     ImScanPointer->hide();
     PicExit->show();
 
-    SpaceReleased = 1;
-    EnterReleased = 1;
     ScanSlot = 1;
     resetPointerState();  // Dragging, PointerButtonDown, the carried picture
     const int method = options_.accessMethod;
@@ -225,6 +223,11 @@ FormAnimation::Flow FormAnimation::servePlayRequests() {
 
 void FormAnimation::enterPhase(activity::Phase phase) {
     using activity::Phase;
+    // A switch held down while the window changes does not count when its time comes.
+    if (phase != run_.phase()) {
+        switches_.windowChanged();
+        armSwitchTimer();
+    }
     run_.setPhase(phase);
     refreshBoardAccessibility();
     if (onPhase) onPhase(phase);

@@ -129,12 +129,15 @@ FormAnimation::Flow FormAnimation::showReward() {
     PicRewardMain->raise();
     PicRewardMain->show();
 
-    const RewardPlan plan = planReward(StudentOptions.RewardMode, IncorrectMoves, Task.StepCount, draw);
+    // Reduced stimulation: the reward as when it is off (the check mark and "Very good.", no
+    // song, no stars); the task is recorded all the same.
+    const int rewardMode = access_.reducedStimulation ? kRewardOff : StudentOptions.RewardMode;
+    const RewardPlan plan = planReward(rewardMode, IncorrectMoves, Task.StepCount, draw);
     // The verdict in words, for a screen reader (the recording says the same).
     activity::access::setName(PicRewardMain, verdictText(plan.stars));
     activity::access::announce(PicRewardMain);
     showCheckMark(PicReward, screen);
-    if (StudentOptions.RewardMode != kRewardOff) {
+    if (rewardMode != kRewardOff) {
         // A missing song or verdict only stays silent.
         co_await say(insertPath(plan.songFile));
         co_await say(insertPath(plan.verdictFile));

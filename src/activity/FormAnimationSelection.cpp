@@ -22,6 +22,7 @@ namespace {
 const QString kArrange = QStringLiteral("aobj_arrange.wav");
 const QString kSilenceOneSecond = QStringLiteral("aobj_silence_1sec.wav");
 const QString kHandCursor = QStringLiteral("aobj_hand.ico");
+constexpr double kCueEndCheckSeconds = 0.02;
 
 QString accessInstructions(int method) { return QStringLiteral("aobj_access_%1.wav").arg(method); }
 
@@ -55,13 +56,18 @@ void FormAnimation::wireAccessHandlers() {
     for (int k = 1; k <= 10; ++k) {
         // The picture, its image and its title: a click selects (methods 1 to 3); the pointer
         // methods pick the picture up, carry it and drop it.
-        const auto press =
-            handle([this, k](QMouseEvent* e) { Picture_MouseDown(k, mapFromGlobal(e->globalPosition().toPoint())); });
+        const auto press = handle([this, k](QMouseEvent* e) {
+            pictureSwitch(k, true);
+            Picture_MouseDown(k, mapFromGlobal(e->globalPosition().toPoint()));
+        });
         const auto move = [this, k](QMouseEvent* e) {
             activity::ActivityRun::Entry entry;
             Picture_MouseMove(k, mapFromGlobal(e->globalPosition().toPoint()));
         };
-        const auto release = handle([this, k](QMouseEvent*) { Picture_MouseUp(k); });
+        const auto release = handle([this, k](QMouseEvent*) {
+            pictureSwitch(k, false);
+            Picture_MouseUp(k);
+        });
         for (PictureBox* control : {PicBase[k], ImBase[k]}) {
             connect(control, &PictureBox::mousePressed, this, press);
             connect(control, &PictureBox::mouseMoved, this, move);
@@ -78,20 +84,28 @@ void FormAnimation::wireAccessHandlers() {
                     if (releasedInside(PicBase[k], e)) PicBase_Click(k);
                 }));
     }
+    // A box's frame belongs to the box: a click on it is a click on the box. The boxes, arrows and
+    // the status line are the select switch of the scanning methods: their presses go through the
+    // switch timing as the pictures' do (kBoxClick).
+    const auto boxPress = handle([this] { pictureSwitch(kBoxClick, true); });
+    const auto boxClick = [this](QWidget* control, auto clicked) {
+        return handle([this, control, clicked](QMouseEvent* e) {
+            pictureSwitch(kBoxClick, false);
+            if (releasedInside(control, e)) (this->*clicked)();
+        });
+    };
     for (int b = 1; b <= 10; ++b) {
-        // A box's frame belongs to the box: a click on it is a click on the box.
         for (PictureBox* control : {ImSeq[b], PicSeq[b]}) {
-            connect(control, &PictureBox::mouseReleased, this, handle([this, control](QMouseEvent* e) {
-                        if (releasedInside(control, e)) ImSeq_Click();
-                    }));
+            connect(control, &PictureBox::mousePressed, this, boxPress);
+            connect(control, &PictureBox::mouseReleased, this, boxClick(control, &FormAnimation::ImSeq_Click));
         }
-        connect(ImSeparator[b], &PictureBox::mouseReleased, this, handle([this, b](QMouseEvent* e) {
-                    if (releasedInside(ImSeparator[b], e)) ImSeparator_Click();
-                }));
-        connect(PicSeparator[b], &PictureBox::mouseReleased, this, handle([this, b](QMouseEvent* e) {
-                    if (releasedInside(PicSeparator[b], e)) ImSeparator_Click();
-                }));
+        for (PictureBox* control : {ImSeparator[b], PicSeparator[b]}) {
+            connect(control, &PictureBox::mousePressed, this, boxPress);
+            connect(control, &PictureBox::mouseReleased, this, boxClick(control, &FormAnimation::ImSeparator_Click));
+        }
     }
+    connect(LabGeneralInfo, &CaptionLabel::mousePressed, this, boxPress);
+    connect(LabGeneralInfo, &CaptionLabel::mouseReleased, this, handle([this] { pictureSwitch(kBoxClick, false); }));
     connect(LabGeneralInfo, &CaptionLabel::clicked, this, handle([this] { LabGeneralInfo_Click(); }));
     connect(PicScan, &PictureBox::mousePressed, this, handle([this] { PicScan_MouseDown(); }));
     connect(PicScan, &PictureBox::mouseReleased, this, handle([this] { PicScan_MouseUp(); }));
@@ -111,13 +125,32 @@ void FormAnimation::wireAccessHandlers() {
 
 // The highlight's marquee is a select switch like the window's background: the press is kept
 // until the loop acts on it.
-void FormAnimation::PicScan_MouseDown() {
-    if (activity::takesInput(run_.phase(), activity::Input::Select)) SelectRequested = 1;
+void FormAnimation::PicScan_MouseDown() { Form_MouseDown(); }
+void FormAnimation::PicScan_MouseUp() { Form_MouseUp(); }
+
+// A press on a picture, a box, an arrow or the status line (methods 1 to 3) is the mouse switch
+// too: its click (the release over the control) acts only when the press counted (held long
+// enough, no bounce).
+void FormAnimation::pictureSwitch(int slot, bool down) {
+    if (pointerMethod()) return;
+    if (down) {
+        mousePictureSlot_ = slot;
+        mousePictureTaken_ = false;
+        actOnSwitch(switches_.press(SwitchId::Mouse, switchClockMs()));
+    } else {
+        actOnSwitch(switches_.release(SwitchId::Mouse, switchClockMs()));
+    }
 }
-void FormAnimation::PicScan_MouseUp() {}
+
+bool FormAnimation::pictureClickCounts() {
+    const bool counts = mousePictureTaken_;
+    mousePictureTaken_ = false;
+    mousePictureSlot_ = 0;
+    return counts;
+}
 
 void FormAnimation::ImBase_Click(int slot) {
-    if (pointerMethod() || pictureIgnoresInput(slot)) return;
+    if (pointerMethod() || !pictureClickCounts() || pictureIgnoresInput(slot)) return;
     // Scanning, the highlighted picture is chosen, not the clicked one.
     if (scansWithSwitches(options_.accessMethod)) SelectRequested = 1;
     if (ClickSelectEnabled == 1) {
@@ -129,11 +162,12 @@ void FormAnimation::ImBase_Click(int slot) {
 void FormAnimation::LabShowTitle_Click(int slot) { ImBase_Click(slot); }
 
 void FormAnimation::PicBase_Click(int slot) {
-    if (pointerMethod()) return;
+    if (pointerMethod() || !pictureClickCounts()) return;
     selectSlot(slot);
 }
 
 void FormAnimation::ImSeq_Click() {
+    if (!pictureClickCounts()) return;
     if (scansWithSwitches(options_.accessMethod) && activity::takesInput(run_.phase(), activity::Input::Select))
         SelectRequested = 1;
 }
@@ -166,7 +200,7 @@ FormAnimation::Flow FormAnimation::introduceTask() {
 void FormAnimation::highlightSlot(int slot) {
     PicScan->hide();
     if (slot < 1 || slot > Task.StepCount) return;
-    PicScan->setGeometry(activity::highlightSlot(PicBase[slot]->geometry()));
+    PicScan->setGeometry(activity::highlightSlot(PicBase[slot]->geometry(), access_.highlightThickness));
     PicBase[slot]->raise();
     PicScan->show();
     PicScan->stackUnder(PicBase[slot]);
@@ -239,7 +273,7 @@ FormAnimation::FlowOf<bool> FormAnimation::runStepScanning() {
         highlightSlot(ScanSlot);
         markTargetBox();
         sound.LastActivityTime = platform::clock().timer();
-        sound.narrateStep(ScanSlot);
+        sayHighlighted();
         while (SelectRequested != 1) {
             co_await waitForStudent();
             if (ExitRequested == 1) co_return false;
@@ -248,7 +282,7 @@ FormAnimation::FlowOf<bool> FormAnimation::runStepScanning() {
                 ScanRequested = 0;
                 highlightSlot(ScanSlot);
                 placeTargetArrow();
-                sound.narrateStep(ScanSlot);
+                sayHighlighted();
             }
         }
         co_await moveSelectedPicture(ScanSlot);
@@ -287,39 +321,95 @@ FormAnimation::FlowOf<bool> FormAnimation::runDirectSelection() {
     }
 }
 
+int FormAnimation::scanRoundFromHere() const {
+    const activity::BoardState state = board();
+    int slot = ScanSlot;
+    for (int count = 1; count <= activity::kMaxSlots; ++count) {
+        slot = activity::nextScanSlot(state, options_, slot);
+        if (slot == 0) return 0;
+        if (slot == ScanSlot) return count;
+    }
+    return 0;
+}
+
+void FormAnimation::startScanRound() {
+    // A round starts on a picture the highlight visits; from a picture just placed (which it
+    // may not visit again) the round starts at the next step.
+    const int items = scanRoundFromHere();
+    scanRoundPending_ = items == 0;
+    scanClock_.startRound(switchClockMs(), std::max(1, items));
+}
+
+double FormAnimation::secondsUntilScanStep() const {
+    // A press still being decided holds the highlight where it was pressed; its decision (the
+    // timer or the release) wakes the run.
+    if (switches_.undecided()) return -1.0;
+    // The cue's end is looked for as a sentence's is.
+    if (cueHolds_) return kCueEndCheckSeconds;
+    const std::optional<std::int64_t> due = scanClock_.nextStepMs();
+    if (!due) return -1.0;
+    // The step is due once the time is over (strictly): the wake-up comes just after.
+    return static_cast<double>(std::max<std::int64_t>(0, *due - switchClockMs())) / 1000.0 + 0.001;
+}
+
 FormAnimation::FlowOf<bool> FormAnimation::runTimedScanning() {
     const int n = Task.StepCount;
     // The time between steps is taken on the monotonic clock, so the highlight goes on moving
     // across midnight.
-    const auto now = [] { return platform::clock().monotonicSeconds(); };
     const auto showHighlight = [this] {
         highlightSlot(ScanSlot);
         placeTargetArrow();
     };
     ScanSlot = static_cast<std::int16_t>(activity::nextScanSlot(board(), options_, n));
     highlightSlot(ScanSlot);
+    std::int64_t teacherHeldAt = -1;  // when the teacher held the scan, -1 when not held
     for (;;) {
         const int going = co_await checkSequence();
         if (going != 1) co_return true;
         // The final check hides the highlight while it sends pictures back; it comes back at once.
         if (PicScan->isHidden()) highlightSlot(ScanSlot);
-        TimedScanStart = now();
+        TimedScanStart = platform::clock().monotonicSeconds();
         markTargetBox();
-        sound.narrateStep(ScanSlot);
+        startScanRound();
+        sayHighlighted();
         while (SelectRequested != 1 && ScanRequested != 1) {
-            // The step is due once the interval is over (strictly): the wake-up comes just after.
-            // Held by the teacher, it waits for a press or the teacher's key only.
-            const double untilStep = scanPausedByTeacher()
-                                         ? -1.0
-                                         : std::max(0.0, TimedScanStart + StudentOptions.ScanInterval - now()) + 0.001;
-            co_await waitForStudent(untilStep);
+            co_await waitForStudent(scanPausedByTeacher() ? -1.0 : secondsUntilScanStep());
             if (ExitRequested == 1) co_return false;
-            if (!scanPausedByTeacher() && activity::timedScanDue(now() - TimedScanStart, StudentOptions.ScanInterval)) {
-                ScanSlot = static_cast<std::int16_t>(activity::nextScanSlot(board(), options_, ScanSlot));
-                showHighlight();
-                TimedScanStart = now();
-                sound.narrateStep(ScanSlot);
+            followCue();
+            if (scanClock_.stopped()) {
+                // Stopped after its rounds: a press only starts the scan again.
+                if (SelectRequested == 1 || ScanRequested == 1) {
+                    SelectRequested = 0;
+                    ScanRequested = 0;
+                    TimedScanStart = platform::clock().monotonicSeconds();
+                    startScanRound();
+                }
+                continue;
             }
+            // Held by the teacher, it waits for a press or the teacher's key only, and then goes
+            // on with the time it had left.
+            if (scanPausedByTeacher()) {
+                if (teacherHeldAt < 0) teacherHeldAt = switchClockMs();
+                continue;
+            }
+            if (teacherHeldAt >= 0) {
+                scanClock_.held(switchClockMs() - teacherHeldAt);
+                teacherHeldAt = -1;
+            }
+            const std::optional<std::int64_t> due = scanClock_.nextStepMs();
+            if (SelectRequested == 1 || ScanRequested == 1 || switches_.undecided() || !due ||
+                switchClockMs() <= *due) {
+                continue;
+            }
+            ScanSlot = static_cast<std::int16_t>(activity::nextScanSlot(board(), options_, ScanSlot));
+            showHighlight();
+            TimedScanStart = platform::clock().monotonicSeconds();
+            if (scanRoundPending_) {
+                startScanRound();
+            } else {
+                scanClock_.stepped(switchClockMs());
+            }
+            sayHighlighted();
         }
         co_await moveSelectedPicture(ScanSlot);
         if (ExitRequested == 1) co_return false;

@@ -43,7 +43,9 @@ int nextScanSlot(const BoardState& state, const BoardOptions& options, int curre
     return 0;
 }
 
-QRect highlightSlot(QRect picture) { return picture.adjusted(-6, -6, 6, 6); }
+QRect highlightSlot(QRect picture, int thickness) {
+    return picture.adjusted(-thickness, -thickness, thickness, thickness);
+}
 
 QRect placeScanPointer(QRect marquee, QSize pointer, QSize window, BoardLayout layout) {
     const double halfWidth = window.width() / 2.0;

@@ -18,8 +18,9 @@ namespace activity {
 // passed over. A `current` that is no candidate gives the first one. 0 when there is none.
 int nextScanSlot(const BoardState& state, const BoardOptions& options, int current);
 
-// The marquee: 6 pixels round the picture on every side.
-QRect highlightSlot(QRect picture);
+// The marquee: `thickness` pixels (the marquee picture's own frame: 6) round the picture on every
+// side.
+QRect highlightSlot(QRect picture, int thickness = 6);
 
 // The scan pointer beside the marquee: below it (or above, in the lower half of the window) on
 // the horizontal boards, right of it (or left, in the right half) on the vertical board.
