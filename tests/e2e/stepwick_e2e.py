@@ -762,15 +762,28 @@ def run(scenario, needs_sound=False):
 
 class Board:
     """The activity's board as the accessibility bus shows it: pictures by step (their names are
-    the step descriptions) and boxes by number ("Box N")."""
+    the step descriptions) and boxes by number ("Box N", followed by what the box holds)."""
 
     def __init__(self, program, descriptions, timeout=60.0, box_name="Box %d"):
         self.program = program
         self.descriptions = descriptions
-        self.boxes = {n: program.find(box_name % n, timeout=timeout) for n in range(1, len(descriptions) + 1)}
+        self.boxes = {n: self.find_box(box_name % n, timeout) for n in range(1, len(descriptions) + 1)}
         self.pictures = {s + 1: program.find(d, timeout=timeout) for s, d in enumerate(descriptions)}
         # Where the pictures were dealt, left to right, before anything moved.
         self.home = {step: extents(node) for step, node in self.pictures.items()}
+
+    def find_box(self, name, timeout):
+        """The box of that name; after its number the name says what it holds ("Box 1, empty",
+        "Box 1: Drying your hands")."""
+        found = []
+
+        def showing_box():
+            found[:] = [node for node in self.program.nodes(name, prefix=True)
+                        if node.name == name or node.name[len(name):][:1] in (",", ":")]
+            return bool(found)
+
+        wait_until(showing_box, "a box named %r" % name, timeout)
+        return found[0]
 
     def picture_centre(self, step):
         return centre(self.pictures[step])
