@@ -1079,12 +1079,12 @@ Quit anyway and lose them?</source>
     <message>
         <location line="+1"/>
         <location filename="../src/maintenance/FormMaintPictureFrames.cpp" line="+161"/>
-        <location filename="../src/maintenance/FormMaintTaskFrames.cpp" line="+179"/>
+        <location filename="../src/maintenance/FormMaintTaskFrames.cpp" line="+182"/>
         <source>Troubleshooting</source>
         <translation>Solución de problemas</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>This word is shown at the top of the screen during the review. You may replace it here:</source>
         <translation>Esta palabra se muestra en la parte superior de la pantalla durante el repaso. Puede cambiarla aquí:</translation>
     </message>
@@ -1130,8 +1130,8 @@ Quit anyway and lose them?</source>
         <location filename="../src/maintenance/FormMaintPictureFrames.cpp" line="+33"/>
         <location line="+28"/>
         <location line="+36"/>
-        <location filename="../src/maintenance/FormMaintTaskFrames.cpp" line="-117"/>
-        <location line="+67"/>
+        <location filename="../src/maintenance/FormMaintTaskFrames.cpp" line="-120"/>
+        <location line="+70"/>
         <location line="+27"/>
         <location line="+30"/>
         <source>Cancel</source>
@@ -1139,7 +1139,7 @@ Quit anyway and lose them?</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../src/maintenance/FormMaintTaskFrames.cpp" line="-144"/>
+        <location filename="../src/maintenance/FormMaintTaskFrames.cpp" line="-147"/>
         <source>Print Task Pictures</source>
         <translation>Imprimir las imágenes de la tarea</translation>
     </message>
@@ -1268,7 +1268,7 @@ Quit anyway and lose them?</source>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../src/maintenance/FormMaintTaskFrames.cpp" line="+66"/>
+        <location filename="../src/maintenance/FormMaintTaskFrames.cpp" line="+69"/>
         <source>Back to Step 1</source>
         <translation>Volver al paso 1</translation>
     </message>
@@ -1336,7 +1336,7 @@ Quit anyway and lose them?</source>
         <translation>La palabra para el repaso está vacía</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/FormMaintTaskFrames.cpp" line="-117"/>
+        <location filename="../src/maintenance/FormMaintTaskFrames.cpp" line="-120"/>
         <source>Sequencing Tasks</source>
         <translation>Tareas de secuencia</translation>
     </message>
@@ -1414,6 +1414,16 @@ Quit anyway and lose them?</source>
         <location line="+1"/>
         <source>Clear Picture</source>
         <translation>Quitar imagen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Paste Picture, step %1</source>
+        <translation>Pegar imagen, paso %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clear Picture, step %1</source>
+        <translation>Quitar imagen, paso %1</translation>
     </message>
     <message>
         <location line="+28"/>

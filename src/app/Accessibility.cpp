@@ -110,7 +110,13 @@ public:
         return QRect(list_->viewport()->mapToGlobal(r.topLeft()), r.size());
     }
 
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    // An entry the user ticks is a tick box in the list: the accessibility bus of this Qt passes
+    // no "checkable" state on, so a screen reader says "not checked" only of a tick box.
+    QAccessible::Role role() const override {
+        const QModelIndex i = index();
+        return i.isValid() && i.flags().testFlag(Qt::ItemIsUserCheckable) ? QAccessible::CheckBox
+                                                                          : QAccessible::ListItem;
+    }
 
     QAccessible::State state() const override {
         QAccessible::State s;
@@ -194,7 +200,7 @@ public:
     int childCount() const override { return ListEntry::rowCount(list()); }
     QAccessibleInterface* child(int index) const override { return EntryCache::of(list())->entry(list(), index); }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        if (child == nullptr || child->role() != QAccessible::ListItem) return -1;
+        if (child == nullptr || child->parent() != this) return -1;
         for (int row = 0; row < childCount(); ++row) {
             if (EntryCache::of(list())->entry(list(), row) == child) return row;
         }

@@ -210,6 +210,8 @@ void FormMaint::buildPromptFrame() {
     addButtonRow(right, {CmdTrouble2})->addStretch(1);
     right->addSpacing(8);
     TextReview = makeTextBox(FrameOverlayRecord2, "TextReview");
+    // Within its column: a text box's usual width ran past the right edge of a 1024-pixel screen.
+    TextReview->setMinimumWidth(0);
     addCaptioned(right, FrameOverlayRecord2,
                  tr("This word is shown at the top of the screen during the review. You may replace it here:"),
                  TextReview);

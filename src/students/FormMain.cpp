@@ -471,3 +471,15 @@ void FormMain::CmdStudentBack_Click() {
     showOnly(FrameMain);
     PicButStudent->setFocus(Qt::OtherFocusReason);
 }
+
+void FormMain::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && FrameStartLogon->isVisible()) {
+        CmdLogonBack->click();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && FrameStudent->isVisible()) {
+        CmdStudentBack->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

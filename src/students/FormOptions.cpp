@@ -552,3 +552,21 @@ bool FormOptions::eventFilter(QObject* watched, QEvent* event) {
     }
     return QWidget::eventFilter(watched, event);
 }
+
+void FormOptions::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        const std::pair<QGroupBox*, QPushButton*> panels[] = {
+            {FrameInputDevice, CmdDeviceDone}, {FrameFeedback, CmdFeedbackDone},
+            {FrameNumbers, cmdNumbersDone},    {FrameSpeed, CmdSpeedDone},
+            {FrameAuditory, cmdAuditoryDone},  {FrameVideo, CmdVideoDone},
+            {FrameReward, CmdRewardDone},      {FrameHeadStart, CmdHeadStartDone},
+            {FrameSummary, CmdSummaryBack},    {FrameSwitchTiming, CmdSwitchTimingDone}};
+        for (const auto& [panel, done] : panels) {
+            if (panel != nullptr && done != nullptr && panel->isVisible()) {
+                done->click();
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -58,7 +58,7 @@ def make_task(program, pictures):
         click(library)
         type_text(picture)
         click(program.find(picture, pyatspi.ROLE_LIST_ITEM))
-        click(program.button("Paste Picture", "Step %d" % step))
+        click(program.button("Paste Picture, step %d" % step))
         program.no_message("step %d takes the picture" % step)
     click(program.button("Continue to Step 3"))
     click(program.button("Continue to Step 4"))

@@ -130,6 +130,15 @@ def showing(node):
         return False
 
 
+def ticked_entry(node, role):
+    """An entry of a list that the user ticks is a tick box in its list: it answers for a list entry."""
+    try:
+        return (role == pyatspi.ROLE_LIST_ITEM and node.getRole() == pyatspi.ROLE_CHECK_BOX and
+                node.parent.getRole() == pyatspi.ROLE_LIST)
+    except Exception:
+        return False
+
+
 def descendants(node):
     stack = [node]
     while stack:
@@ -288,7 +297,7 @@ class Program:
                 text = node.name or ""
                 if name is not None and not (text.startswith(name) if prefix else text == name):
                     continue
-                if role is not None and node.getRole() != role:
+                if role is not None and node.getRole() != role and not ticked_entry(node, role):
                     continue
                 if description is not None and node.description != description:
                     continue
@@ -306,7 +315,7 @@ class Program:
             return False
         for node in descendants(app):
             try:
-                if node.getRole() != pyatspi.ROLE_LIST_ITEM:
+                if node.getRole() != pyatspi.ROLE_LIST_ITEM and not ticked_entry(node, pyatspi.ROLE_LIST_ITEM):
                     continue
                 text = node.name or ""
                 if not (text.startswith(name) if prefix else text == name):
@@ -387,7 +396,8 @@ class Program:
         # Qt leaves the focused mark on list entries that once had it, so only controls count.
         for node in self.nodes():
             try:
-                if node.getRole() in (pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_TABLE_CELL) or not node.name:
+                if (node.getRole() in (pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_TABLE_CELL) or
+                        ticked_entry(node, pyatspi.ROLE_LIST_ITEM) or not node.name):
                     continue
                 if node.getState().contains(pyatspi.STATE_FOCUSED):
                     return node.name

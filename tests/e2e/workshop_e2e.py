@@ -72,7 +72,7 @@ def make_task(program):
         click(library)
         type_text(picture)
         click(program.find(picture, pyatspi.ROLE_LIST_ITEM))
-        paste = program.button("Paste Picture", "Step %d" % step)
+        paste = program.button("Paste Picture, step %d" % step)
         click(paste)
         program.no_message("step %d takes the picture" % step)
     shot("task_wizard_step2.png")

@@ -84,6 +84,10 @@ struct Walk {
                 }
             }
         }
+        // A panel a screen reader enters says what it is.
+        if (showing && role == QAccessible::Grouping && node->text(QAccessible::Name).trimmed().isEmpty()) {
+            problems.append(describe(node) + QStringLiteral(": a group without a name"));
+        }
         if (showing && (touchable(role) || role == QAccessible::Grouping) && role != QAccessible::List) {
             const QString name = node->text(QAccessible::Name).trimmed();
             if (!name.isEmpty()) {

@@ -13,7 +13,9 @@
 #include "students/FormTestSpeech.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <functional>
@@ -87,6 +89,16 @@ const Screen kScreens[] = {
          return workshop(world, [](FormMaint* w) {
              w->CmdTMTasks->click();
              w->CmdAddTask->click();
+         });
+     }},
+    {"task maker: a task's pictures", false,
+     [](FrontDoorWorld& world) {
+         return workshop(world, [](FormMaint* w) {
+             w->CmdTMTasks->click();
+             w->CmdAddTask->click();
+             w->TextTask->setText(QStringLiteral("Brushing teeth"));
+             w->textTaskCategory->setEditText(QStringLiteral("Care"));
+             w->CmdNextTask2->click();
          });
      }},
     {"task maker: pictures", false,

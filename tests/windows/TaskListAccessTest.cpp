@@ -34,7 +34,7 @@ TEST_F(TaskListAccess, EntriesAreCheckableAndTheToggleActionTicksThemAsAClickDoe
     for (int row = 0; row < 3; ++row) {
         QAccessibleInterface* e = entry(w, row);
         ASSERT_NE(e, nullptr);
-        EXPECT_EQ(e->role(), QAccessible::ListItem);
+        EXPECT_EQ(e->role(), QAccessible::CheckBox);
         EXPECT_EQ(e->text(QAccessible::Name), w->ListTasks->item(row)->text());
         EXPECT_TRUE(e->state().checkable) << row;
         EXPECT_FALSE(e->state().checked) << row;
