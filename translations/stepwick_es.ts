@@ -4,7 +4,7 @@
 <context>
     <name>AccessProfileFile</name>
     <message>
-        <location filename="../src/library/AccessProfileFile.cpp" line="+80"/>
+        <location filename="../src/library/AccessProfileFile.cpp" line="+81"/>
         <source>line %1: %2</source>
         <translation>línea %1: %2</translation>
     </message>
@@ -158,6 +158,11 @@
         <location line="+1"/>
         <source>says each highlighted picture</source>
         <translation>dice cada imagen resaltada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>scans the buttons too</source>
+        <translation>recorre también los botones</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -434,7 +439,7 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
 <context>
     <name>FormAnimation</name>
     <message>
-        <location filename="../src/activity/BoardGeometry.cpp" line="+204"/>
+        <location filename="../src/activity/BoardGeometry.cpp" line="+221"/>
         <source> Controls: Touch window or mouse click selects</source>
         <translation> Controles: se elige tocando la pantalla o con un clic del mouse</translation>
     </message>
@@ -469,7 +474,7 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
         <translation>Sesión de: </translation>
     </message>
     <message>
-        <location filename="../src/activity/FormAnimation.cpp" line="+74"/>
+        <location filename="../src/activity/FormAnimation.cpp" line="+71"/>
         <source>Arrow</source>
         <translation>Flecha</translation>
     </message>
@@ -481,17 +486,17 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
     </message>
     <message>
         <location line="+1"/>
-        <location line="+36"/>
+        <location line="+40"/>
         <source>Play Video</source>
         <translation>Ver video</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-39"/>
         <source>Start Review</source>
         <translation>Repasar</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+39"/>
         <source>Read Story</source>
         <translation>Leer cuento</translation>
     </message>
@@ -531,7 +536,7 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
         <translation>Falta la imagen %1.</translation>
     </message>
     <message>
-        <location line="+174"/>
+        <location line="+195"/>
         <source>Box %1</source>
         <translation>Casilla %1</translation>
     </message>
@@ -641,17 +646,17 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
         <translation>Barrido temporizado en pausa (F9 continúa)</translation>
     </message>
     <message>
-        <location filename="../src/activity/FormAnimationAccess.cpp" line="+41"/>
-        <source>Box %1, empty</source>
-        <translation>Casilla %1, vacía</translation>
+        <location filename="../src/activity/FormAnimationAccess.cpp" line="+40"/>
+        <source>empty</source>
+        <translation>vacía</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Box %1: %2</source>
-        <translation>Casilla %1: %2</translation>
+        <source>holds %1</source>
+        <translation>contiene %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>In box %1</source>
         <translation>En la casilla %1</translation>
     </message>
@@ -3829,6 +3834,11 @@ Quit anyway and lose them?</source>
         <translation>Decir el nombre de cada imagen cuando el resaltado llega a ella</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Scan the buttons too (leave the task, review, video)</source>
+        <translation>Recorrer también los botones (salir de la tarea, repaso, vídeo)</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>Highlight and reward</source>
         <translation>Resaltado y recompensa</translation>
@@ -3840,12 +3850,12 @@ Quit anyway and lose them?</source>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+75"/>
+        <location line="+76"/>
         <source>%1 pixels</source>
         <translation>%1 píxeles</translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="-73"/>
         <source>Highlight frame:</source>
         <translation>Marco del resaltado:</translation>
     </message>
@@ -3876,18 +3886,18 @@ Quit anyway and lose them?</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+114"/>
+        <location line="+116"/>
         <location line="+1"/>
         <source>Start Switch Test</source>
         <translation>Iniciar prueba de pulsador</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-103"/>
         <source>Use Suggested Times</source>
         <translation>Usar los tiempos sugeridos</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+91"/>
         <location line="+1"/>
         <source>Stop Switch Test</source>
         <translation>Detener prueba de pulsador</translation>

@@ -73,14 +73,14 @@ public:
             s.invisible = true;
             s.offscreen = true;
         }
-        const Part part = partOf(widget());
-        if (part == Part::StepPicture || part == Part::Choice) {
+        // What the highlight can reach: the pictures, the menu's choices, the buttons.
+        if (takesAPress(widget())) {
             s.focusable = true;
             s.selectable = true;
-            if (isHighlighted(widget())) {
-                s.selected = true;
-                s.focused = true;
-            }
+        }
+        if (isHighlighted(widget())) {
+            s.selected = true;
+            s.focused = true;
         }
         return s;
     }

@@ -24,9 +24,6 @@ const QColor kTaskTitleBackground(66, 166, 181);
 const QColor kStatusBackground(128, 128, 128);
 
 // Font sizes in pixels at 96 dots per inch: 12, 18 and 9.75 points.
-constexpr int kPictureTitlePixels = 16;
-constexpr int kTaskTitlePixels = 24;
-constexpr int kStatusPixels = 13;
 
 // An image control's size before a layout has sized it (4:3, as a picture frame keeps).
 const QSize kDesignImageSize(160, 120);
@@ -115,7 +112,11 @@ void FormAnimation::createButtons() {
     PicExitEarly->resize(design.exitButton);
     PicPlayVideo->resize(design.videoButton);
     PicPlayLesson->resize(design.reviewButton);
-    for (PictureButton* b : {PicExit, PicExitEarly, PicPlayVideo, PicPlayLesson}) b->hide();
+    for (PictureButton* b : {PicExit, PicExitEarly, PicPlayVideo, PicPlayLesson}) {
+        // The faces were made for a 30-pixel bar; the targets are taller.
+        b->setFaceFitted(true);
+        b->hide();
+    }
 
     PicScan = new PictureBox(this, QStringLiteral("PicScan"));
     ImScanPointer = new PictureBox(this, QStringLiteral("ImScanPointer"));

@@ -22,6 +22,7 @@
 #include "activity/Glide.h"
 #include "activity/Motion.h"
 #include "activity/PictureCache.h"
+#include "activity/ScanOrder.h"
 #include "activity/StepRecorder.h"
 #include "core/AccessProfile.h"
 #include "core/ScanTiming.h"
@@ -417,6 +418,23 @@ private:
     // The reward's verdict as the recording says it (0 stars: the reward is off).
     static QString verdictText(int stars);
     int highlightedSlot_ = 0;  // the slot highlightSlot last surrounded
+    // The bar, its buttons, the captions and their fonts at the sizes of this screen.
+    void fitToScreen(QSize screen);
+    static constexpr int kPictureTitlePixels = 16;  // on a 768-pixel screen
+    static constexpr int kTaskTitlePixels = 24;
+    static constexpr int kStatusPixels = 13;
+    // The scan's stops beyond the pictures: the buttons on screen, when the student's profile
+    // asks for them (methods 1 and 3).
+    void startScanStops();
+    std::vector<activity::ScanButton> scannedButtons() const;
+    PictureButton* scanButtonWidget(activity::ScanButton button) const;
+    // The highlight to the next stop (a picture or a button), shown and said.
+    void moveScan(bool sayPicture = true);
+    void showScanStop(bool sayPicture = true);
+    // A select press on a highlighted button presses it; true when it did.
+    bool takeScannedButton();
+    bool scanButtons_ = false;
+    activity::ScanButton scanButton_ = activity::ScanButton::None;
     // The mouse's press on a picture of the window while a picture is carried (click to carry):
     // wherever it lands, it is the dropping click of the carried picture. True when taken.
     bool carryPress(QEvent* event);

@@ -34,11 +34,11 @@ void FormAnimation::setUpAccessibility() {
 void FormAnimation::refreshBoardAccessibility() {
     const int steps = std::clamp<int>(Task.StepCount, 0, 10);
     for (int b = 1; b <= steps; ++b) {
-        const int number = activity::expectedStep(b, steps, options_.layout);
         const int step = BoxStep[b];
         const QString held = step >= 1 && step <= steps ? Task.StepDescription[step] : QString();
-        a11y::setName(PicSeq[b],
-                      held.isEmpty() ? tr("Box %1, empty").arg(number) : tr("Box %1: %2").arg(number).arg(held));
+        // The name stays "Box N" (what is heard first); what the box holds is its description.
+        const QString holds = held.isEmpty() ? tr("empty") : tr("holds %1").arg(held);
+        if (PicSeq[b]->accessibleDescription() != holds) PicSeq[b]->setAccessibleDescription(holds);
     }
     for (int k = 1; k <= steps; ++k) {
         int inBox = 0;
@@ -58,4 +58,93 @@ void FormAnimation::highlightChoiceForAccess(int choice) {
     a11y::setHighlighted(ImageContinueNext, choice == static_cast<int>(activity::MenuChoice::NextTask));
     a11y::setHighlighted(ImageContinueReplay, choice == static_cast<int>(activity::MenuChoice::SameTask));
     a11y::setHighlighted(ImageContinueTask, choice == static_cast<int>(activity::MenuChoice::TaskList));
+}
+
+// ---- The buttons in the scan ----
+
+void FormAnimation::startScanStops() {
+    // The profile was read as the task began (a damaged one was reported then).
+    scanButtons_ = access_.scanButtons;
+    scanButton_ = activity::ScanButton::None;
+}
+
+std::vector<activity::ScanButton> FormAnimation::scannedButtons() const {
+    using activity::ScanButton;
+    if (!scanButtons_) return {};
+    std::vector<ScanButton> buttons;
+    for (const ScanButton b : {ScanButton::Exit, ScanButton::Review, ScanButton::Video}) {
+        if (!scanButtonWidget(b)->isHidden()) buttons.push_back(b);
+    }
+    return buttons;
+}
+
+PictureButton* FormAnimation::scanButtonWidget(activity::ScanButton button) const {
+    switch (button) {
+        case activity::ScanButton::Review:
+            return PicPlayLesson;
+        case activity::ScanButton::Video:
+            return PicPlayVideo;
+        default:
+            return PicExit;
+    }
+}
+
+void FormAnimation::moveScan(bool sayPicture) {
+    const activity::ScanStop next =
+        activity::nextScanStop(board(), options_, {ScanSlot, scanButton_}, scannedButtons());
+    scanButton_ = next.button;
+    if (next.button == activity::ScanButton::None) ScanSlot = static_cast<std::int16_t>(next.slot);
+    showScanStop(sayPicture);
+}
+
+void FormAnimation::showScanStop(bool sayPicture) {
+    for (const activity::ScanButton b :
+         {activity::ScanButton::Exit, activity::ScanButton::Review, activity::ScanButton::Video}) {
+        a11y::setHighlighted(scanButtonWidget(b), b == scanButton_);
+    }
+    if (scanButton_ == activity::ScanButton::None) {
+        highlightSlot(ScanSlot);
+        placeTargetArrow();
+        if (sayPicture) sayHighlighted();
+        return;
+    }
+    PictureButton* button = scanButtonWidget(scanButton_);
+    PicScan->hide();
+    ImScanPointer->hide();
+    PicScan->setGeometry(activity::highlightSlot(button->geometry(), access_.highlightThickness));
+    button->raise();
+    PicScan->show();
+    PicScan->stackUnder(button);
+    highlightedSlot_ = 0;
+    refreshBoardAccessibility();
+    // Said whatever the narration option: the button's face may be words the student cannot read.
+    sound.LastNarratedPicture = 0;
+    sound.DirectSS1.stop();
+    sound.DirectSS1.speak(button->accessibleName());
+}
+
+bool FormAnimation::takeScannedButton() {
+    if (scanButton_ == activity::ScanButton::None || SelectRequested != 1) return false;
+    SelectRequested = 0;
+    const activity::ScanButton button = scanButton_;
+    // Back on the first picture after the review or the video.
+    if (button != activity::ScanButton::Exit) {
+        scanButton_ = activity::ScanButton::None;
+        ScanSlot = static_cast<std::int16_t>(activity::nextScanSlot(board(), options_, 0));
+    }
+    a11y::setHighlighted(scanButtonWidget(button), false);
+    switch (button) {
+        case activity::ScanButton::Exit:
+            PicExit_Click();
+            break;
+        case activity::ScanButton::Review:
+            PicPlayLesson_Click();
+            break;
+        case activity::ScanButton::Video:
+            PicPlayVideo_Click();
+            break;
+        case activity::ScanButton::None:
+            break;
+    }
+    return true;
 }

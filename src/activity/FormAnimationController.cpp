@@ -29,6 +29,7 @@ void FormAnimation::Form_Activate() {
     setFocus();
     platform::clock().randomize();
     loadButtonFaces();
+    fitToScreen(platform::screen().sizePixels());
     run_.start(activityFlow(), [this] { endActivity(); });
 }
 

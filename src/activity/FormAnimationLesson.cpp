@@ -64,6 +64,7 @@ void FormAnimation::createLessonControls() {
 
     PicStopLessonBut = new PictureButton(this, QStringLiteral("PicStopLessonBut"), tr("Stop"));
     PicStopLessonBut->resize(activity::BoardDesign().reviewButton);
+    PicStopLessonBut->setFaceFitted(true);
     PicStopLessonBut->hide();
     connect(PicStopLessonBut, &QAbstractButton::clicked, this, &FormAnimation::PicStopLessonBut_Click);
 }

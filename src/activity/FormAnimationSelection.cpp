@@ -266,10 +266,12 @@ FormAnimation::Flow FormAnimation::waitForStudent(double seconds) {
 
 FormAnimation::FlowOf<bool> FormAnimation::runStepScanning() {
     const int n = Task.StepCount;
+    startScanStops();
     ScanSlot = static_cast<std::int16_t>(activity::nextScanSlot(board(), options_, n));
     for (;;) {
         const int going = co_await checkSequence();
         if (going != 1) co_return true;
+        scanButton_ = activity::ScanButton::None;
         highlightSlot(ScanSlot);
         markTargetBox();
         sound.LastActivityTime = platform::clock().timer();
@@ -278,11 +280,16 @@ FormAnimation::FlowOf<bool> FormAnimation::runStepScanning() {
             co_await waitForStudent();
             if (ExitRequested == 1) co_return false;
             if (ScanRequested == 1) {
-                ScanSlot = static_cast<std::int16_t>(activity::nextScanSlot(board(), options_, ScanSlot));
                 ScanRequested = 0;
-                highlightSlot(ScanSlot);
-                placeTargetArrow();
-                sayHighlighted();
+                moveScan();
+            }
+            // A highlighted button pressed: the way out, or the review or the video and then the
+            // pictures again.
+            if (takeScannedButton()) {
+                if (ExitRequested == 1) co_return false;
+                co_await servePlayRequests();
+                if (ExitRequested == 1) co_return false;
+                showScanStop();
             }
         }
         co_await moveSelectedPicture(ScanSlot);
@@ -360,6 +367,7 @@ FormAnimation::FlowOf<bool> FormAnimation::runTimedScanning() {
         highlightSlot(ScanSlot);
         placeTargetArrow();
     };
+    startScanStops();
     ScanSlot = static_cast<std::int16_t>(activity::nextScanSlot(board(), options_, n));
     highlightSlot(ScanSlot);
     std::int64_t teacherHeldAt = -1;  // when the teacher held the scan, -1 when not held
@@ -396,20 +404,32 @@ FormAnimation::FlowOf<bool> FormAnimation::runTimedScanning() {
                 scanClock_.held(switchClockMs() - teacherHeldAt);
                 teacherHeldAt = -1;
             }
+            if (scanButton_ != activity::ScanButton::None && (SelectRequested == 1 || ScanRequested == 1)) {
+                // Either switch presses the highlighted button.
+                SelectRequested = 1;
+                ScanRequested = 0;
+                takeScannedButton();
+                if (ExitRequested == 1) co_return false;
+                co_await servePlayRequests();
+                if (ExitRequested == 1) co_return false;
+                showScanStop();
+                TimedScanStart = platform::clock().monotonicSeconds();
+                startScanRound();
+                continue;
+            }
             const std::optional<std::int64_t> due = scanClock_.nextStepMs();
             if (SelectRequested == 1 || ScanRequested == 1 || switches_.undecided() || !due ||
                 switchClockMs() <= *due) {
                 continue;
             }
-            ScanSlot = static_cast<std::int16_t>(activity::nextScanSlot(board(), options_, ScanSlot));
-            showHighlight();
+            moveScan(false);
             TimedScanStart = platform::clock().monotonicSeconds();
             if (scanRoundPending_) {
                 startScanRound();
             } else {
                 scanClock_.stepped(switchClockMs());
             }
-            sayHighlighted();
+            if (scanButton_ == activity::ScanButton::None) sayHighlighted();
         }
         co_await moveSelectedPicture(ScanSlot);
         if (ExitRequested == 1) co_return false;

@@ -18,7 +18,7 @@ namespace {
 // The panel is the television picture's size; its screen is the player's 640 x 480.
 const QSize kTelevisionSize(800, 600);
 const QSize kPlayerSize(640, 480);
-const QSize kTvButtonSize(110, 40);
+const QSize kTvButtonSize(110, 44);
 constexpr int kTvButtonTop = 550;  // below the screen
 constexpr int kTvButtonGap = 20;
 
@@ -44,7 +44,10 @@ void FormAnimation::createTelevision() {
         left += kTvButtonSize.width() + kTvButtonGap;
     }
     PicTvPlay->setGeometry(PicTvPause->geometry());
-    for (PictureButton* b : {PicTvPause, PicTvPlay, PicTvRewind, PicTvSkip}) b->hide();
+    for (PictureButton* b : {PicTvPause, PicTvPlay, PicTvRewind, PicTvSkip}) {
+        b->setFaceFitted(true);
+        b->hide();
+    }
     connect(PicTvPause, &QAbstractButton::clicked, this, handle([this] { PicTvPause_Click(); }));
     connect(PicTvPlay, &QAbstractButton::clicked, this, handle([this] { PicTvPlay_Click(); }));
     connect(PicTvRewind, &QAbstractButton::clicked, this, handle([this] { PicTvRewind_Click(); }));

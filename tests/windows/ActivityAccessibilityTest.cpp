@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ActivityWorld.h"
+#include "library/AccessProfileFile.h"
 
 namespace {
 
@@ -28,7 +29,10 @@ std::vector<int> selectedSlots(TestAnimation& w) {
 
 QStringList boxNames(TestAnimation& w) {
     QStringList names;
-    for (int b = 1; b <= Task.StepCount; ++b) names.append(readOf(w.PicSeq[b])->text(QAccessible::Name));
+    for (int b = 1; b <= Task.StepCount; ++b) {
+        QAccessibleInterface* box = readOf(w.PicSeq[b]);
+        names.append(box->text(QAccessible::Name) + QStringLiteral(", ") + box->text(QAccessible::Description));
+    }
     return names;
 }
 
@@ -92,8 +96,8 @@ TEST_F(ActivityAccessibility, TheSelectedStateFollowsTheHighlightSoTheTreeAloneS
     ASSERT_EQ(w->resultsRecorded, std::vector<int>({1}));
     EXPECT_EQ(boxesSeen, (std::vector<QStringList>{
                              {"Box 1, empty", "Box 2, empty", "Box 3, empty"},
-                             {"Box 1: Cups step 1", "Box 2, empty", "Box 3, empty"},
-                             {"Box 1: Cups step 1", "Box 2: Cups step 2", "Box 3, empty"},
+                             {"Box 1, holds Cups step 1", "Box 2, empty", "Box 3, empty"},
+                             {"Box 1, holds Cups step 1", "Box 2, holds Cups step 2", "Box 3, empty"},
                          }));
     EXPECT_TRUE(boardCoveredByTheMenu);
     EXPECT_EQ(menuPresses, 2);
@@ -130,6 +134,84 @@ TEST_F(ActivityAccessibility, APicturesPressActionPlacesItAsAClickDoes) {
     EXPECT_TRUE(pressOffered);
     ASSERT_EQ(w->resultsRecorded, std::vector<int>({1}));
     EXPECT_EQ(IncorrectMoves, 0);
+}
+
+// With the buttons in the scan a switch user leaves the task, or asks for the review, alone.
+struct ButtonsInTheScan : ActivityAccessibility {
+    TestAnimation* w = nullptr;
+    QString task;
+
+    void SetUp() override {
+        ActivityAccessibility::SetUp();
+        AccessProfile profile;
+        profile.scanButtons = true;
+        world.p.writeFile(QStringLiteral("Ann.access"), formatAccessProfile(profile));
+        task = world.addTask(QStringLiteral("Shoes"), 3);
+        world.queue({task});
+        w = static_cast<TestAnimation*>(form(FormId::Animation));
+    }
+
+    // Which button the tree reports highlighted, "" for none.
+    QString highlightedButton() {
+        for (QWidget* b : {static_cast<QWidget*>(w->PicExit), static_cast<QWidget*>(w->PicPlayLesson),
+                           static_cast<QWidget*>(w->PicPlayVideo)}) {
+            if (readOf(b)->state().selected) return readOf(b)->text(QAccessible::Name);
+        }
+        return {};
+    }
+};
+
+TEST_F(ButtonsInTheScan, TheScanSwitchReachesExitAfterThePicturesAndTheSelectSwitchLeaves) {
+    StudentOptions.AccessMethod = 1;
+    QStringList stops;  // what the highlight was on at each wait
+    world.p.pump.script = [&](bool isWait) {
+        if (!isWait) return;
+        if (w->phase() == Phase::FirstPress) QTest::keyClick(w, Qt::Key_Space);
+        if (w->phase() != Phase::Waiting || stops.size() > 20) return;
+        const QString button = highlightedButton();
+        const std::vector<int> slots = selectedSlots(*w);
+        stops.append(!button.isEmpty() ? button : slots.size() == 1 ? QString::number(slots[0]) : QStringLiteral("?"));
+        QTest::keyClick(w,
+                        button == QStringLiteral("Back to the Task Selection Menu") ? Qt::Key_Return : Qt::Key_Space);
+    };
+    world.run();
+    world.p.pump.script = nullptr;
+
+    EXPECT_EQ(stops, QStringList({"1", "2", "3", "Back to the Task Selection Menu"}));
+    EXPECT_EQ(w->resultsRecorded, std::vector<int>({0}));  // left unfinished, recorded once
+    EXPECT_FALSE(w->activityRunning());
+    // The words were said as the highlight reached the button.
+    EXPECT_TRUE(world.p.speech.spoken.contains(QStringLiteral("Back to the Task Selection Menu")));
+}
+
+TEST_F(ButtonsInTheScan, TimedScanningPassesTheReviewAndExitAndAPressOnTheReviewPlaysIt) {
+    StudentOptions.AccessMethod = 3;
+    StudentOptions.ScanInterval = 1;
+    StudentOptions.ReviewButton = 1;
+    QStringList stops;
+    bool reviewAsked = false;
+    world.p.pump.script = [&](bool isWait) {
+        if (!isWait || w->phase() != Phase::Waiting) return;
+        const QString button = highlightedButton();
+        const std::vector<int> slots = selectedSlots(*w);
+        const QString stop = !button.isEmpty()   ? button
+                             : slots.size() == 1 ? QString::number(slots[0])
+                                                 : QStringLiteral("?");
+        if (stops.isEmpty() || stops.back() != stop) stops.append(stop);
+        if (stop == QStringLiteral("Start Review") && !reviewAsked) {
+            reviewAsked = true;
+            QTest::keyClick(w, Qt::Key_Return);
+        } else if (reviewAsked && stop == QStringLiteral("Back to the Task Selection Menu")) {
+            QTest::keyClick(w, Qt::Key_Space);  // either switch takes the button in timed scanning
+        }
+    };
+    world.run();
+    world.p.pump.script = nullptr;
+
+    EXPECT_EQ(w->lessons, 1);
+    EXPECT_EQ(stops, QStringList({"1", "2", "3", "Back to the Task Selection Menu", "Start Review", "1", "2", "3",
+                                  "Back to the Task Selection Menu"}));
+    EXPECT_EQ(w->resultsRecorded, std::vector<int>({0}));
 }
 
 }  // namespace
