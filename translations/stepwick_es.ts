@@ -3744,7 +3744,12 @@ Quit anyway and lose them?</source>
         <translation>&quot;%1&quot; es un nombre que la computadora reserva para su propio uso; escriba otro nombre</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
+        <source>A name cannot end in &quot;_steps&quot; (the program keeps each student&apos;s steps in a file of that name), please enter another name</source>
+        <translation>Un nombre no puede terminar en &quot;_steps&quot; (el programa guarda los pasos de cada estudiante en un archivo con ese nombre); escriba otro nombre</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>A student by this name exists already, please enter a new name</source>
         <translation>Ya existe un estudiante con ese nombre; escriba otro nombre</translation>
     </message>

@@ -53,8 +53,10 @@ bool FormAnimation::takeTeacherKey(bool press, int qtKey) {
     // Taken on the press; the release is the teacher's too and means nothing.
     if (!press) return true;
     const Phase phase = run_.phase();
-    const bool taskOnBoard = stepRecorder_.active() && !resultRecorded_ && ExitRequested != 1 && phase != Phase::Idle &&
-                             phase != Phase::Loading && phase != Phase::Reward && phase != Phase::Menu;
+    // Not before the board of the task (its clip or review): the rows so far are another task's.
+    const bool taskOnBoard = stepRecorder_.active() && !resultRecorded_ && !beforeRun_ && ExitRequested != 1 &&
+                             phase != Phase::Idle && phase != Phase::Loading && phase != Phase::Reward &&
+                             phase != Phase::Menu;
     if (!taskOnBoard) return true;
     if (key.kind == activity::TeacherKey::Prompt) {
         stepRecorder_.logPrompt(key.level);

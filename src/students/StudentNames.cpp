@@ -72,6 +72,12 @@ QString validateStudentName(const QString& name) {
 
 QString checkNewStudentName(const QString& name, const QStringList& existing) {
     if (QString problem = validateStudentName(name); !problem.isEmpty()) return problem;
+    // "Ann_steps.csv" is Ann's step log: a student "Ann_steps" would write a spreadsheet over it.
+    if (name.endsWith(QStringLiteral("_steps"), Qt::CaseInsensitive)) {
+        return QCoreApplication::translate("StudentNames",
+                                           "A name cannot end in \"_steps\" (the program keeps each student's steps "
+                                           "in a file of that name), please enter another name");
+    }
     // The same letters typed as one character or as a letter and an accent are the same name.
     const QString composed = name.normalized(QString::NormalizationForm_C);
     const bool taken = std::any_of(existing.begin(), existing.end(), [&](const QString& other) {

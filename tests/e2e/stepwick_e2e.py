@@ -779,7 +779,7 @@ def run(scenario, needs_sound=False):
 
 class Board:
     """The activity's board as the accessibility bus shows it: pictures by step (their names are
-    the step descriptions) and boxes by number ("Box N")."""
+    the step descriptions) and boxes by number ("Box N", followed by what the box holds)."""
 
     def __init__(self, program, descriptions, timeout=60.0, box_name="Box %d"):
         self.program = program

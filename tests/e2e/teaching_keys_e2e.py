@@ -30,7 +30,7 @@ HEADER = ["Date and time", "Task id", "Task title", "Task started", "Steps in ta
 def solve(session, program, descriptions, wrong=None, prompt_before=None):
     """Places the pictures in order by clicks; `wrong` is put in Box 1 first, F2 is pressed before
     step `prompt_before`, Space now and then."""
-    board = e2e.Board(program, descriptions, box_name="Box %d, empty")
+    board = e2e.Board(program, descriptions)
     if wrong is not None:
         board.place_by_click(wrong, 1, session)
         check(e2e.within(lambda: not board.moved(wrong), 30.0), "the wrong picture (step %d) is sent back" % wrong)

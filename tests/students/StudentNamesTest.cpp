@@ -14,6 +14,9 @@ const char* const kLetters =
     "\u2019), hyphens (-) and underscores (_)";
 const char* const kTooLong = "A name can be at most 64 characters long";
 const char* const kExists = "A student by this name exists already, please enter a new name";
+const char* const kStepsEnding =
+    "A name cannot end in \"_steps\" (the program keeps each student's steps in a file of that name), please enter "
+    "another name";
 
 TEST(StudentNames, NewNamesCheckedInOrder) {
     const QStringList existing{QStringLiteral("Ann"), QStringLiteral("teacher"), QString::fromUtf8("Jos\u00e9")};
@@ -53,6 +56,11 @@ TEST(StudentNames, NewNamesCheckedInOrder) {
         {"Jos\u00e9", kExists},
         {"JOS\u00c9", kExists},
         {"Jose\u0301", kExists},  // the same name with its accent typed apart
+        // Its spreadsheet would be the step log of the student without "_steps".
+        {"Ann_steps", kStepsEnding},
+        {"Bob_STEPS", kStepsEnding},
+        {"Ann_steps_2", ""},
+        {"Ann steps", ""},
     };
     for (const auto& [name, message] : cases) {
         EXPECT_EQ(checkNewStudentName(QString::fromUtf8(name), existing), QString::fromUtf8(message)) << name;
