@@ -2,17 +2,23 @@
 // window system's queue to the highlight painted at its new place (target: one frame, 16 ms).
 // The task has five pictures from the shipped board images; every 60 ms the bench presses
 // Space, and the marquee's paint at the new place ends the measurement.
+// BM_EverySwitchSettingOn does the same with the student's switch timing all on (acceptance
+// 100 ms, ignore repeats 50 ms, act on release, the highlighted picture said, a 16-pixel magenta
+// frame): each press is held 120 ms, and the time runs from the release, which takes it.
 // Figures: mean, 99th percentile and largest latency in milliseconds over 200 presses.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <vector>
 
 #include "BenchmarkMain.h"
@@ -21,6 +27,7 @@
 #include "activity/FormAnimation.h"
 #include "app/Globvars.h"
 #include "app/PictureWidgets.h"
+#include "library/AccessProfileFile.h"
 #include "library/DefaultOptions.h"
 #include "library/PictureFile.h"
 #include "library/TaskFile.h"
@@ -69,9 +76,15 @@ public:
     QElapsedTimer clock;
     qint64 pressedAt = -1;
     QRect before;
+    int holdMs = 0;  // > 0: each press is held this long and timed from its release
 
-    void introduceTask() override {
+    Flow introduceTask() override {
         clock.start();
+        if (holdMs > 0) {
+            // The first press starts the run (it is not timed).
+            queueKeyEvent(this, QEvent::KeyPress, Qt::Key_Space);
+            QTimer::singleShot(holdMs, this, [this] { queueKeyEvent(this, QEvent::KeyRelease, Qt::Key_Space); });
+        }
         auto* presses = new QTimer(this);
         QObject::connect(presses, &QTimer::timeout, this, [this, presses] {
             if (pressedAt >= 0) return;  // still waiting for the paint
@@ -81,16 +94,27 @@ public:
                 return;
             }
             before = PicScan->isVisible() ? PicScan->geometry() : QRect();
+            if (holdMs > 0) {
+                if (!PicScan->isVisible()) return;  // the run has not begun yet
+                queueKeyEvent(this, QEvent::KeyPress, Qt::Key_Space);
+                pressedAt = std::numeric_limits<qint64>::max();  // not timed until the release
+                QTimer::singleShot(holdMs, this, [this] {
+                    pressedAt = clock.nsecsElapsed();
+                    queueKeyEvent(this, QEvent::KeyRelease, Qt::Key_Space);
+                });
+                return;
+            }
             pressedAt = clock.nsecsElapsed();
             queueKeyEvent(this, QEvent::KeyPress, Qt::Key_Space);
             queueKeyEvent(this, QEvent::KeyRelease, Qt::Key_Space);
         });
-        presses->start(60);
+        presses->start(holdMs > 0 ? holdMs + 120 : 60);
+        co_return;
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (!painting_ && watched == PicScan && event->type() == QEvent::Paint && pressedAt >= 0 &&
-            PicScan->geometry() != before) {
+            pressedAt != std::numeric_limits<qint64>::max() && PicScan->geometry() != before) {
             // The marquee painted, then the time taken.
             painting_ = true;
             const bool handled = QCoreApplication::sendEvent(PicScan, event);
@@ -106,7 +130,7 @@ private:
     bool painting_ = false;
 };
 
-void BM_SpaceToHighlightDrawn(benchmark::State& state) {
+void measure(benchmark::State& state, const std::optional<AccessProfile>& profile, int holdMs) {
     TestPlatform p;
     // The board on the platform's own screen, so that every picture is on it and painted.
     p.screen.rect = QGuiApplication::primaryScreen()->geometry();
@@ -125,18 +149,22 @@ void BM_SpaceToHighlightDrawn(benchmark::State& state) {
     s.clock = &systemClock;
     platform::installServices(s);
     const QString task = writeTask(p);
+    if (profile) p.writeFile(QStringLiteral("Ann.access"), formatAccessProfile(*profile));
     for (auto _ : state) {
         ScanningActivity w;
+        w.holdMs = holdMs;
         w.setStartsOnShow(false);
         w.show();
         w.loadTask(task);
-        w.runScanningTask();
+        bool done = false;
+        w.run().start(w.runScanningTask(), [&done] { done = true; });
+        while (!done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         std::vector<double> l = w.latencies;
         if (l.size() < 2) {
             state.SkipWithError("no presses measured");
             return;
         }
-        l.erase(l.begin());  // the first press starts the run
+        if (holdMs == 0) l.erase(l.begin());  // the first press starts the run
         std::sort(l.begin(), l.end());
         double sum = 0;
         for (const double v : l) sum += v;
@@ -146,7 +174,25 @@ void BM_SpaceToHighlightDrawn(benchmark::State& state) {
         state.counters["max_ms"] = l.back();
     }
 }
+
+void BM_SpaceToHighlightDrawn(benchmark::State& state) { measure(state, std::nullopt, 0); }
 BENCHMARK(BM_SpaceToHighlightDrawn)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+void BM_EverySwitchSettingOn(benchmark::State& state) {
+    AccessProfile profile;
+    profile.acceptanceMs = 100;
+    profile.ignoreRepeatsMs = 50;
+    profile.actOnRelease = true;
+    profile.firstItemExtraMs = 500;
+    profile.scanLoopsBeforePause = 2;
+    profile.pauseScanWhileSpeaking = true;
+    profile.speakHighlighted = true;
+    profile.highlightThickness = 16;
+    profile.highlightColour = 0xFF00FF;
+    profile.reducedStimulation = true;
+    measure(state, profile, 120);
+}
+BENCHMARK(BM_EverySwitchSettingOn)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 

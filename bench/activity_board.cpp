@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
@@ -17,6 +18,7 @@
 
 #include "BenchmarkMain.h"
 #include "CpuTime.h"
+#include "EventWait.h"
 #include "TestPlatform.h"
 #include "activity/FormAnimation.h"
 #include "activity/PictureDiskCache.h"
@@ -121,10 +123,11 @@ class WaitingActivity : public FormAnimation {
 public:
     double cpuAtStart = 0;
     QElapsedTimer wall;
-    void introduceTask() override {
+    Flow introduceTask() override {
         QTimer::singleShot(5000, this, [this] { PicExit_Click(); });
         wall.start();
         cpuAtStart = processCpuSeconds();
+        co_return;
     }
 };
 
@@ -143,7 +146,7 @@ void BM_WaitingForTheStudentCpu(benchmark::State& state) {
     for (auto _ : state) {
         WaitingActivity w;
         w.show();
-        while (w.isVisible() || w.cpuAtStart == 0) pump.waitEvents();
+        while (w.isVisible() || w.cpuAtStart == 0) waitForEvents();
         const double wall = w.wall.nsecsElapsed() / 1e9;
         state.counters["cpu_percent"] = 100.0 * (processCpuSeconds() - w.cpuAtStart) / wall;
         state.counters["wall_s"] = wall;

@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include "CpuTime.h"
+#include "EventWait.h"
 #include "TestPlatform.h"
 #include "activity/FormAnimation.h"
 #include "app/Globvars.h"
@@ -113,7 +114,7 @@ void BM_DefaultClipOnThePanel(benchmark::State& state) {
         w.resetBoard();
         w.layOutBoard();
         w.show();
-        for (int i = 0; i < 20; ++i) world.pump.waitEvents();
+        for (int i = 0; i < 20; ++i) waitForEvents();
         const QString folder = qEnvironmentVariable("STEPWICK_SHOTS_DIR");
         bool shotSaved = false;
         if (!folder.isEmpty()) {
@@ -170,7 +171,7 @@ void BM_UnplayableClipPlayerAlone(benchmark::State& state) {
         wall.start();
         (void)player->load(name);
         player->play();
-        while (player->state() == MediaPlayer::State::Playing) world.pump.waitEvents();
+        while (player->state() == MediaPlayer::State::Playing) waitForEvents();
         state.counters["failed_after_s"] = wall.nsecsElapsed() / 1e9;
         state.counters["failed"] = player->state() == MediaPlayer::State::Failed ? 1 : 0;
         wall.restart();

@@ -1,13 +1,13 @@
-// What waiting and animating cost on the real event pump and audio path.
-//  - an idle wait (waitEvents passes for 5 s with nothing happening): target under 2% of a core;
+// What waiting and animating cost on the real event loop and audio path.
+//  - the idle event loop (5 s with nothing happening): target under 2% of a core;
 //  - one doEvents() with nothing pending: target well under a millisecond; and a 300-step glide
-//    that moves a widget one pixel and calls doEvents() per step;
-//  - waiting on a 2-second WAV through a playback device polled with waitEvents: target under 5%;
+//    that moves a widget one pixel and calls doEvents() per step (the speed calibration's loop);
+//  - waiting on a 2-second WAV through a playback device polled every 5 ms: target under 5%;
 //  - synthesizing a short sentence (the speech's delay before it is heard), and 200 texts spoken
 //    from four threads at once while a sound plays;
 //  - how long the real players take where the tests only check what holds on any machine: a 1 s
-//    WAV on a playback device and on the simple player, a stop from a handler 200 ms into a
-//    sound, a long sound replaced by a half-second one, a short text spoken to its end, a 1 s clip
+//    WAV on a playback device and on the simple player, a long sound replaced by a half-second
+//    one, a short text spoken to its end, a 1 s clip
 //    in the media player, the recorder without a microphone.
 // CPU figures are the whole process (every thread, the media framework's included) over wall time.
 
@@ -17,6 +17,7 @@
 #include <sys/resource.h>
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -24,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include "EventWait.h"
 #include "ToneAudio.h"
 #include "platform/EspeakSynth.h"
 #include "platform/MediaPlayer.h"
@@ -65,17 +67,17 @@ RealPlatformForBench& realPlatform() {
     return instance;
 }
 
+// The event loop of the program while nothing happens, for five seconds.
+void idleFiveSeconds() {
+    QEventLoop loop;
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 void BM_IdleWaitCpu(benchmark::State& state) {
-    QtEventPump pump;
     for (auto _ : state) {
         double wall = 0;
-        const double percent = cpuPercentOf(
-            [&] {
-                QElapsedTimer t;
-                t.start();
-                while (t.elapsed() < 5000) pump.waitEvents();
-            },
-            wall);
+        const double percent = cpuPercentOf(idleFiveSeconds, wall);
         state.counters["cpu_percent"] = percent;
         state.counters["wall_s"] = wall;
     }
@@ -118,7 +120,7 @@ void BM_WaitOnTwoSecondWavCpu(benchmark::State& state) {
         auto device = platform::audioDevices().openPlayback(path);
         if (!device) return;
         device->play();
-        while (device->mode() == QStringLiteral("playing")) platform::pump().waitEvents();
+        while (device->mode() == QStringLiteral("playing")) waitForEvents();
     };
     playToEnd();  // warm-up: the media framework's first use
     for (auto _ : state) {
@@ -135,18 +137,14 @@ void BM_IdleWaitCpuAfterSounds(benchmark::State& state) {
     auto& p = realPlatform();
     const QString path = p.folder.filePath(QStringLiteral("short.wav"));
     if (!writeWav(path, toneAudio(0.3))) state.SkipWithError("cannot write the sound");
-    platform::wavePlayer().playSync(path, false);
+    auto& player = dynamic_cast<QtWavePlayer&>(platform::wavePlayer());
+    player.playAsync(path, false);
+    while (player.isPlaying()) waitForEvents();
     platform::speech().speak(QStringLiteral("Done."));
-    while (platform::speech().isSpeaking()) platform::pump().waitEvents();
+    while (platform::speech().isSpeaking()) waitForEvents();
     for (auto _ : state) {
         double wall = 0;
-        state.counters["cpu_percent"] = cpuPercentOf(
-            [] {
-                QElapsedTimer t;
-                t.start();
-                while (t.elapsed() < 5000) platform::pump().waitEvents();
-            },
-            wall);
+        state.counters["cpu_percent"] = cpuPercentOf(idleFiveSeconds, wall);
         state.counters["wall_s"] = wall;
     }
 }
@@ -189,12 +187,12 @@ void BM_SynthesizeFromFourThreadsWhileASoundPlays(benchmark::State& state) {
 }
 BENCHMARK(BM_SynthesizeFromFourThreadsWhileASoundPlays)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
-// Pumps waiting passes until done() holds; the seconds it took.
+// Runs the event loop until done() holds; the seconds it took.
 template <typename F>
 double secondsUntil(F&& done) {
     QElapsedTimer t;
     t.start();
-    while (!done() && !t.hasExpired(30000)) platform::pump().waitEvents();
+    while (!done() && !t.hasExpired(30000)) waitForEvents();
     return secondsOf(t);
 }
 
@@ -207,7 +205,8 @@ void BM_RealPlayerTimes(benchmark::State& state) {
         state.SkipWithError("cannot write the sounds");
     }
     auto& player = dynamic_cast<QtWavePlayer&>(platform::wavePlayer());
-    player.playSync(half, false);  // warm-up
+    player.playAsync(half, false);  // warm-up
+    secondsUntil([&] { return !player.isPlaying(); });
     for (auto _ : state) {
         auto device = platform::audioDevices().openPlayback(second);
         if (!device) state.SkipWithError("no playback device");
@@ -215,15 +214,8 @@ void BM_RealPlayerTimes(benchmark::State& state) {
         device->play();
         state.counters["device_1s_wav_s"] = secondsUntil([&] { return device->mode() != QStringLiteral("playing"); });
 
-        QElapsedTimer t;
-        t.start();
-        player.playSync(second, false);
-        state.counters["playsync_1s_wav_s"] = secondsOf(t);
-
-        QTimer::singleShot(200, [&player] { player.stop(); });
-        t.start();
-        player.playSync(longer, false);
-        state.counters["stopped_at_200ms_returns_s"] = secondsOf(t);
+        player.playAsync(second, false);
+        state.counters["wave_player_1s_wav_s"] = secondsUntil([&] { return !player.isPlaying(); });
 
         player.playAsync(longer, false);
         player.playAsync(half, false);
@@ -241,6 +233,7 @@ void BM_RealPlayerTimes(benchmark::State& state) {
         state.counters["media_player_1s_clip_s"] =
             secondsUntil([&] { return clip->state() != MediaPlayer::State::Playing; });
 
+        QElapsedTimer t;
         t.start();
         auto recorder = platform::audioDevices().openRecorder();
         if (recorder && recorder->start()) (void)recorder->save(p.folder.filePath(QStringLiteral("recorded.wav")));

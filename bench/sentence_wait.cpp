@@ -1,9 +1,10 @@
-// What the activity's sentence wait (sequence_wave_start_sync) costs and how long it takes:
+// What the activity's sentence wait (a sentence started, its end looked for every 5 ms) costs and
+// how long it takes:
 //  - on the real event pump with a sound of two seconds of wall-clock time and nothing behind it:
 //    polls, polls per millisecond and the waiting thread's processor share (target under 5%);
 //  - on the real players with a two-second wave: the wait, the waiting thread's and the whole
 //    process's processor share;
-//  - the damaged and unusual wave files: how long the wait and playWave take on each.
+//  - the damaged and unusual wave files: how long the wait takes on each.
 // The tests check only what holds on any machine (see tests/activity/RealSoundTest.cpp).
 
 #include <benchmark/benchmark.h>
@@ -12,19 +13,24 @@
 #include <QElapsedTimer>
 
 #include "CpuTime.h"
+#include "EventWait.h"
 #include "RealAudio.h"
 #include "TestPlatform.h"
 #include "WallClockAudio.h"
 #include "WaveFixtures.h"
 #include "activity/ActivitySound.h"
 #include "audio/MultimediaCommands.h"
-#include "audio/Sound.h"
 #include "platform/QtEventPump.h"
 #include "platform/Services.h"
 
 namespace {
 
-const QString kDontLoop = QStringLiteral("DONT_LOOP");
+// A sentence said to its end, as the activity waits for it.
+void sayToEnd(ActivitySound& sound, const QString& path) {
+    sound.startSentence(path);
+    while (sound.sentencePlaying()) waitForEvents();
+    sound.endSentence();
+}
 
 // Counts the wait's polls while it lives.
 struct PollCounter {
@@ -58,8 +64,7 @@ void BM_SentenceWaitOnTheRealPump(benchmark::State& state) {
     for (auto _ : state) {
         PollCounter counter;
         const double cpuBefore = threadCpuSeconds();
-        const double wall =
-            wallSeconds([&] { sound.sequence_wave_start_sync(p.path(QStringLiteral("two.wav")), kDontLoop); });
+        const double wall = wallSeconds([&] { sayToEnd(sound, p.path(QStringLiteral("two.wav"))); });
         const double cpu = threadCpuSeconds() - cpuBefore;
         state.counters["wall_s"] = wall;
         state.counters["polls"] = counter.polls;
@@ -77,7 +82,7 @@ struct RealSentence {
     RealSentence() {
         writeSilentWav(p.path(QStringLiteral("com_stop.wav")), 0.05);
         writeSilentWav(p.path(QStringLiteral("warm_up.wav")), 0.2);
-        sound.sequence_wave_start_sync(p.path(QStringLiteral("warm_up.wav")), kDontLoop);
+        sayToEnd(sound, p.path(QStringLiteral("warm_up.wav")));
     }
 };
 
@@ -88,10 +93,9 @@ void BM_SentenceWaitRealTwoSecondWave(benchmark::State& state) {
     writeSilentWav(path, 2.0);
     for (auto _ : state) {
         PollCounter counter;
-        r.real.restartDeadline();
         const double threadBefore = threadCpuSeconds();
         const double processBefore = processCpuSeconds();
-        const double wall = wallSeconds([&] { r.sound.sequence_wave_start_sync(path, kDontLoop); });
+        const double wall = wallSeconds([&] { sayToEnd(r.sound, path); });
         state.counters["wall_s"] = wall;
         state.counters["polls_per_ms"] = counter.polls / (wall * 1000);
         state.counters["thread_cpu_percent"] = 100 * (threadCpuSeconds() - threadBefore) / wall;
@@ -100,17 +104,14 @@ void BM_SentenceWaitRealTwoSecondWave(benchmark::State& state) {
 }
 BENCHMARK(BM_SentenceWaitRealTwoSecondWave)->Iterations(3)->Unit(benchmark::kSecond)->UseRealTime();
 
-// One benchmark per fixture: the wait and playWave on it, next to its length (0 = undecodable).
+// One benchmark per fixture: the wait on it, next to its length (0 = undecodable).
 void sentenceWaitOnFixture(benchmark::State& state, const WaveFixture& f) {
     RealSentence r;
     if (!r.real.available()) state.SkipWithError("no real sound players");
     r.p.writeFile(f.name, f.bytes);
     const QString path = r.p.path(f.name);
     for (auto _ : state) {
-        r.real.restartDeadline();
-        state.counters["wait_s"] = wallSeconds([&] { r.sound.sequence_wave_start_sync(path, kDontLoop); });
-        r.real.restartDeadline();
-        state.counters["playwave_s"] = wallSeconds([&] { playWave(path, kDontLoop); });
+        state.counters["wait_s"] = wallSeconds([&] { sayToEnd(r.sound, path); });
         state.counters["length_s"] = f.playable ? f.seconds : 0.0;
     }
 }

@@ -4,7 +4,7 @@
 <context>
     <name>AccessProfileFile</name>
     <message>
-        <location filename="../src/library/AccessProfileFile.cpp" line="+80"/>
+        <location filename="../src/library/AccessProfileFile.cpp" line="+81"/>
         <source>line %1: %2</source>
         <translation>línea %1: %2</translation>
     </message>
@@ -160,6 +160,11 @@
         <translation>dice cada imagen resaltada</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>scans the buttons too</source>
+        <translation>recorre también los botones</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>highlight %1 pixels, %2</source>
         <translation>resaltado de %1 píxeles, %2</translation>
@@ -242,7 +247,7 @@
 <context>
     <name>DataFiles</name>
     <message>
-        <location filename="../src/library/DataFiles.cpp" line="+34"/>
+        <location filename="../src/library/DataFiles.cpp" line="+35"/>
         <source>, </source>
         <translation>, </translation>
     </message>
@@ -253,7 +258,7 @@
         <translation>No se indicó ningún nombre de archivo.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>%1 is empty and cannot be stored.</source>
         <translation>%1 no tiene texto y no se puede guardar.</translation>
     </message>
@@ -408,12 +413,17 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
 <context>
     <name>DesktopShell</name>
     <message>
-        <location filename="../src/platform/DesktopShell.cpp" line="+15"/>
+        <location filename="../src/platform/DesktopShell.cpp" line="+16"/>
         <source>%1 could not be opened: no program on this computer opens it.</source>
         <translation>No se pudo abrir %1: ningún programa de esta computadora lo abre.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
+        <source>No program on this computer opens the file %1. It is in the folder %2.</source>
+        <translation>Ningún programa de esta computadora abre el archivo %1. Está en la carpeta %2.</translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>The program %1 could not be started.</source>
         <translation>No se pudo iniciar el programa %1.</translation>
     </message>
@@ -429,7 +439,7 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
 <context>
     <name>FormAnimation</name>
     <message>
-        <location filename="../src/activity/BoardGeometry.cpp" line="+204"/>
+        <location filename="../src/activity/BoardGeometry.cpp" line="+221"/>
         <source> Controls: Touch window or mouse click selects</source>
         <translation> Controles: se elige tocando la pantalla o con un clic del mouse</translation>
     </message>
@@ -464,7 +474,7 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
         <translation>Sesión de: </translation>
     </message>
     <message>
-        <location filename="../src/activity/FormAnimation.cpp" line="+73"/>
+        <location filename="../src/activity/FormAnimation.cpp" line="+71"/>
         <source>Arrow</source>
         <translation>Flecha</translation>
     </message>
@@ -476,17 +486,17 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
     </message>
     <message>
         <location line="+1"/>
-        <location line="+36"/>
+        <location line="+40"/>
         <source>Play Video</source>
         <translation>Ver video</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-39"/>
         <source>Start Review</source>
         <translation>Repasar</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+39"/>
         <source>Read Story</source>
         <translation>Leer cuento</translation>
     </message>
@@ -511,7 +521,7 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
         <translation>Menú de tareas</translation>
     </message>
     <message>
-        <location filename="../src/activity/FormAnimationBoard.cpp" line="+29"/>
+        <location filename="../src/activity/FormAnimationBoard.cpp" line="+30"/>
         <source>The task %1 is not valid.</source>
         <translation>La tarea %1 no es válida.</translation>
     </message>
@@ -526,7 +536,7 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
         <translation>Falta la imagen %1.</translation>
     </message>
     <message>
-        <location line="+174"/>
+        <location line="+195"/>
         <source>Box %1</source>
         <translation>Casilla %1</translation>
     </message>
@@ -546,7 +556,27 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
         <translation>Detener</translation>
     </message>
     <message>
-        <location filename="../src/activity/FormAnimationReward.cpp" line="+84"/>
+        <location filename="../src/activity/FormAnimationReward.cpp" line="+63"/>
+        <source>Perfect, you get 5 stars</source>
+        <translation>Perfecto, tienes 5 estrellas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Excellent, you get 4 stars</source>
+        <translation>Excelente, tienes 4 estrellas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Good job, you get 3 stars</source>
+        <translation>Buen trabajo, tienes 3 estrellas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Very good.</source>
+        <translation>Muy bien.</translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>All results have now been saved.</source>
         <translation>Ya se guardaron todos los resultados.</translation>
     </message>
@@ -575,17 +605,72 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
         <source>Skip</source>
         <translation>Saltar</translation>
     </message>
+    <message>
+        <location filename="../src/activity/FormAnimationTeacherKeys.cpp" line="+62"/>
+        <source>Independent</source>
+        <translation>Independiente</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Verbal</source>
+        <translation>Verbal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gesture</source>
+        <translation>Gesto</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Physical</source>
+        <translation>Física</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Prompt for the next placement: %1</source>
+        <translation>Ayuda para la próxima colocación: %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Timed scanning goes on</source>
+        <translation>El barrido temporizado continúa</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Timed scanning paused (F9 goes on)</source>
+        <translation>Barrido temporizado en pausa (F9 continúa)</translation>
+    </message>
+    <message>
+        <location filename="../src/activity/FormAnimationAccess.cpp" line="+40"/>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>holds %1</source>
+        <translation>contiene %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>In box %1</source>
+        <translation>En la casilla %1</translation>
+    </message>
 </context>
 <context>
     <name>FormMain</name>
     <message>
-        <location filename="../src/students/FormMain.cpp" line="+99"/>
-        <location line="+149"/>
+        <location filename="../src/students/FormMain.cpp" line="+102"/>
+        <location line="+163"/>
         <source>Stepwick</source>
         <translation>Stepwick</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-154"/>
         <source>Start</source>
         <translation>Comenzar</translation>
     </message>
@@ -611,16 +696,18 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
     </message>
     <message>
         <location line="+2"/>
+        <location line="+307"/>
         <source>User Guide</source>
         <translation>Guía del usuario</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-305"/>
+        <location line="+307"/>
         <source>Credits</source>
         <translation>Créditos</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="-284"/>
         <source>Log On</source>
         <translation>Iniciar sesión</translation>
     </message>
@@ -631,13 +718,13 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
     </message>
     <message>
         <location line="+4"/>
-        <location line="+28"/>
+        <location line="+36"/>
         <location line="+3"/>
         <source>Students</source>
         <translation>Estudiantes</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-27"/>
         <source>Continue</source>
         <translation>Continuar</translation>
     </message>
@@ -647,7 +734,7 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
         <translation>Volver al menú principal</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Student Information</source>
         <translation>Datos de los estudiantes</translation>
     </message>
@@ -658,7 +745,7 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
     </message>
     <message>
         <location line="+6"/>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Add a Student</source>
         <translation>Agregar un estudiante</translation>
     </message>
@@ -678,7 +765,7 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
         <translation>Ver los datos del estudiante</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>To view student data, select the student name from the student logon list and then click on one of the buttons to the right.</source>
         <translation>Para ver los datos de un estudiante, elija su nombre en la lista de estudiantes y haga clic en uno de los botones de la derecha.</translation>
     </message>
@@ -693,18 +780,28 @@ Salga allí del Creador de tareas con su botón Menú principal y después ábra
         <translation>Hoja de cálculo</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
+        <source>Progress Charts</source>
+        <translation>Gráficos de progreso</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Main Menu</source>
         <translation>Menú principal</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+141"/>
         <source>The results of the last tasks of %1 could not be saved in the data folder %2, and will be lost when the program ends. Make room on the disk or close the report or spreadsheet in the other program, then quit again to save them.
 
 Quit anyway and lose them?</source>
         <translation>Los resultados de las últimas tareas de %1 no se pudieron guardar en la carpeta de datos %2 y se perderán al cerrar el programa. Libere espacio en el disco o cierre el informe o la hoja de cálculo en el otro programa y vuelva a salir para guardarlos.
 
 ¿Salir de todos modos y perderlos?</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>%1 is missing from the data folder %2.</source>
+        <translation>Falta %1 en la carpeta de datos %2.</translation>
     </message>
     <message>
         <location filename="../src/students/FormMainCalibration.cpp" line="+46"/>
@@ -747,12 +844,12 @@ Quit anyway and lose them?</source>
         <translation>haga clic en el botón &apos;Opciones&apos; del menú principal y después en el botón &apos;Opciones de imagen&apos;.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>Calculation Complete</source>
         <translation>Cálculo terminado</translation>
     </message>
     <message>
-        <location filename="../src/students/FormMainRoster.cpp" line="+106"/>
+        <location filename="../src/students/FormMainRoster.cpp" line="+115"/>
         <source>&apos;teacher&apos; is the default student, &apos;teacher&apos; cannot be deleted</source>
         <translation>&apos;teacher&apos; es el estudiante predeterminado; &apos;teacher&apos; no se puede eliminar</translation>
     </message>
@@ -762,17 +859,27 @@ Quit anyway and lose them?</source>
         <translation>Primero seleccione un estudiante</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Are you sure you want to delete the student: %1</source>
-        <translation>¿Está seguro de que desea eliminar al estudiante %1?</translation>
+        <location line="+4"/>
+        <source>Their files are moved into the folder &quot;%1&quot; of the data folder, from which they can be brought back.</source>
+        <translation>Sus archivos se mueven a la carpeta &quot;%1&quot; de la carpeta de datos, desde donde se pueden recuperar.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+5"/>
+        <source>Are you sure you want to remove the student %1? No task results were recorded for %1.</source>
+        <translation>¿Está seguro de que desea quitar al estudiante %1? No se registraron resultados de tareas de %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Are you sure you want to remove the student %1? Task results recorded for %1: %2.</source>
+        <translation>¿Está seguro de que desea quitar al estudiante %1? Resultados de tareas registrados de %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>%1 cannot be removed while logged on %2. Go back to the main menu there (or quit Stepwick there) first.</source>
         <translation>No se puede eliminar a %1 mientras tenga la sesión abierta %2. Primero vuelva allí al menú principal (o cierre Stepwick allí).</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+29"/>
         <source>Please select a student</source>
         <translation>Seleccione un estudiante, por favor</translation>
     </message>
@@ -782,7 +889,7 @@ Quit anyway and lose them?</source>
         <translation>No se registran datos para la sesión de &apos;teacher&apos;</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Data was not collected yet for </source>
         <translation>Todavía no hay datos registrados de </translation>
     </message>
@@ -790,7 +897,7 @@ Quit anyway and lose them?</source>
 <context>
     <name>FormMaint</name>
     <message>
-        <location filename="../src/maintenance/FormMaint.cpp" line="+27"/>
+        <location filename="../src/maintenance/FormMaint.cpp" line="+28"/>
         <source>Task Maintenance</source>
         <translation>Mantenimiento de tareas</translation>
     </message>
@@ -830,17 +937,32 @@ Quit anyway and lose them?</source>
         <translation>Reemplace las narraciones que trae el programa, y la palabra que se muestra durante el repaso, por las suyas (necesita un micrófono).</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+108"/>
         <source>These files of the library cannot be read and are left out of the list:</source>
         <translation>Estos archivos de la biblioteca no se pueden leer y no aparecen en la lista:</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/FormMaintMedia.cpp" line="+56"/>
+        <location line="+37"/>
+        <source>This task is not saved. Close the Task Maker and lose the changes made to it?</source>
+        <translation>Esta tarea no está guardada. ¿Cerrar el Creador de tareas y perder los cambios hechos en ella?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This picture is not saved. Close the Task Maker and lose the changes made to it?</source>
+        <translation>Esta imagen no está guardada. ¿Cerrar el Creador de tareas y perder los cambios hechos en ella?</translation>
+    </message>
+    <message>
+        <location filename="../src/maintenance/FormMaintMedia.cpp" line="+54"/>
+        <source>The recording made before is kept.</source>
+        <translation>Se conserva la grabación hecha antes.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Nothing was recorded: no microphone could be used. Click &quot;Troubleshooting&quot; for help with the microphone.</source>
         <translation>No se grabó nada: no se pudo usar ningún micrófono. Haga clic en &quot;Solución de problemas&quot; para obtener ayuda con el micrófono.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The recording could not be saved.</source>
         <translation>No se pudo guardar la grabación.</translation>
     </message>
@@ -850,7 +972,7 @@ Quit anyway and lose them?</source>
         <translation>La grabación está en silencio: no se oyó nada por el micrófono. Se guardó tal como se grabó. Haga clic en &quot;Solución de problemas&quot; para obtener ayuda con el micrófono.</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+92"/>
         <source>Are you sure you want to delete the recorded wave file?</source>
         <translation>¿Está seguro de que desea eliminar la grabación?</translation>
     </message>
@@ -879,7 +1001,7 @@ Quit anyway and lose them?</source>
         <translation>No se encontró en esta computadora ningún programa para la configuración de sonido. Instale el paquete %1 para ajustar el nivel del micrófono.</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/FormMaintMediaFrames.cpp" line="+113"/>
+        <location filename="../src/maintenance/FormMaintMediaFrames.cpp" line="+120"/>
         <source>Troubleshooting Recording</source>
         <translation>Solución de problemas de grabación</translation>
     </message>
@@ -950,7 +1072,7 @@ Quit anyway and lose them?</source>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../src/maintenance/MaintWidgets.cpp" line="+176"/>
+        <location filename="../src/maintenance/MaintWidgets.cpp" line="+180"/>
         <source>Play</source>
         <translation>Reproducir</translation>
     </message>
@@ -962,12 +1084,12 @@ Quit anyway and lose them?</source>
     <message>
         <location line="+1"/>
         <location filename="../src/maintenance/FormMaintPictureFrames.cpp" line="+161"/>
-        <location filename="../src/maintenance/FormMaintTaskFrames.cpp" line="+179"/>
+        <location filename="../src/maintenance/FormMaintTaskFrames.cpp" line="+182"/>
         <source>Troubleshooting</source>
         <translation>Solución de problemas</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>This word is shown at the top of the screen during the review. You may replace it here:</source>
         <translation>Esta palabra se muestra en la parte superior de la pantalla durante el repaso. Puede cambiarla aquí:</translation>
     </message>
@@ -1010,19 +1132,20 @@ Quit anyway and lose them?</source>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+17"/>
         <location filename="../src/maintenance/FormMaintPictureFrames.cpp" line="+33"/>
         <location line="+28"/>
         <location line="+36"/>
-        <location filename="../src/maintenance/FormMaintTaskFrames.cpp" line="-117"/>
-        <location line="+67"/>
+        <location filename="../src/maintenance/FormMaintTaskFrames.cpp" line="-120"/>
+        <location line="+70"/>
         <location line="+27"/>
         <location line="+30"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location filename="../src/maintenance/FormMaintTaskFrames.cpp" line="-144"/>
+        <location line="-9"/>
+        <location filename="../src/maintenance/FormMaintTaskFrames.cpp" line="-147"/>
         <source>Print Task Pictures</source>
         <translation>Imprimir las imágenes de la tarea</translation>
     </message>
@@ -1151,7 +1274,7 @@ Quit anyway and lose them?</source>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../src/maintenance/FormMaintTaskFrames.cpp" line="+66"/>
+        <location filename="../src/maintenance/FormMaintTaskFrames.cpp" line="+69"/>
         <source>Back to Step 1</source>
         <translation>Volver al paso 1</translation>
     </message>
@@ -1189,7 +1312,7 @@ Quit anyway and lose them?</source>
     </message>
     <message>
         <location filename="../src/maintenance/FormMaintPictures.cpp" line="+73"/>
-        <location line="+142"/>
+        <location line="+149"/>
         <source>A Picture must be selected</source>
         <translation>Primero seleccione una imagen</translation>
     </message>
@@ -1219,7 +1342,7 @@ Quit anyway and lose them?</source>
         <translation>La palabra para el repaso está vacía</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/FormMaintTaskFrames.cpp" line="-117"/>
+        <location filename="../src/maintenance/FormMaintTaskFrames.cpp" line="-120"/>
         <source>Sequencing Tasks</source>
         <translation>Tareas de secuencia</translation>
     </message>
@@ -1299,6 +1422,16 @@ Quit anyway and lose them?</source>
         <translation>Quitar imagen</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Paste Picture, step %1</source>
+        <translation>Pegar imagen, paso %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clear Picture, step %1</source>
+        <translation>Quitar imagen, paso %1</translation>
+    </message>
+    <message>
         <location line="+28"/>
         <source>Step 3 of 4: Add / Change / Remove a Video Clip for the Task</source>
         <translation>Paso 3 de 4: agregar / cambiar / quitar el video de la tarea</translation>
@@ -1361,7 +1494,7 @@ Quit anyway and lose them?</source>
     <message>
         <location filename="../src/maintenance/FormMaintTasks.cpp" line="-29"/>
         <location line="+152"/>
-        <location filename="../src/maintenance/FormMaintVideo.cpp" line="+132"/>
+        <location filename="../src/maintenance/FormMaintVideo.cpp" line="+131"/>
         <source>A Task must be selected by clicking on it first</source>
         <translation>Primero seleccione una tarea haciendo clic en ella</translation>
     </message>
@@ -1381,7 +1514,7 @@ Quit anyway and lose them?</source>
         <translation>¿Está seguro de que desea eliminar la tarea %1?</translation>
     </message>
     <message>
-        <location filename="../src/maintenance/FormMaintVideo.cpp" line="-97"/>
+        <location filename="../src/maintenance/FormMaintVideo.cpp" line="-96"/>
         <source>A video clip has been assigned to this task</source>
         <translation>Esta tarea tiene un video asignado</translation>
     </message>
@@ -1391,12 +1524,12 @@ Quit anyway and lose them?</source>
         <translation>Esta tarea NO tiene un video asignado</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+85"/>
         <source>Are you sure you want to remove the video clip from the task?</source>
         <translation>¿Está seguro de que desea quitar el video de la tarea?</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+57"/>
         <source>printing</source>
         <translation>Impresión</translation>
     </message>
@@ -1419,12 +1552,12 @@ Quit anyway and lose them?</source>
 <context>
     <name>FormOptions</name>
     <message>
-        <location filename="../src/students/FormOptions.cpp" line="+76"/>
+        <location filename="../src/students/FormOptions.cpp" line="+77"/>
         <source>Options</source>
         <translation>Opciones</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <location line="+3"/>
         <source>Students</source>
         <translation>Estudiantes</translation>
@@ -1505,12 +1638,22 @@ Quit anyway and lose them?</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Done</source>
         <translation>Listo</translation>
     </message>
     <message>
-        <location line="+213"/>
+        <location line="+40"/>
+        <source>Options of %1</source>
+        <translation>Opciones de %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 for %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <location line="+187"/>
         <source>Are you sure you want to exit without saving your changes?</source>
         <translation>¿Está seguro de que desea salir sin guardar los cambios?</translation>
     </message>
@@ -1538,6 +1681,11 @@ Quit anyway and lose them?</source>
         <location line="+6"/>
         <source>Step %1</source>
         <translation>Paso %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Step %1 of %2</source>
+        <translation>Paso %1 de %2</translation>
     </message>
     <message>
         <location filename="../src/students/FormOptionsPanels.cpp" line="-128"/>
@@ -1705,7 +1853,7 @@ Quit anyway and lose them?</source>
         <translation>La pantalla de recompensa da 5 estrellas cuando cada imagen fue directamente a su lugar, 4 estrellas cuando no hubo más errores que pasos tiene la tarea y 3 estrellas cuando hubo más.</translation>
     </message>
     <message>
-        <location filename="../src/students/FormOptionsSpeed.cpp" line="+40"/>
+        <location filename="../src/students/FormOptionsSpeed.cpp" line="+52"/>
         <source>This option controls the speed at which the pictures move during the sequencing task.  The yellow box is only an approximation of the speed.  Click the show speed button and adjust with the &quot;Faster&quot; and &quot;Slower&quot; buttons.  Click the &quot;Reset Speed&quot; to have the computer calculate a good starting point.</source>
         <translation>Esta opción determina la velocidad a la que se mueven las imágenes durante la tarea de secuencia.  El cuadro amarillo solo muestra la velocidad aproximada.  Haga clic en el botón &quot;Mostrar velocidad&quot; y ajústela con los botones &quot;Más rápido&quot; y &quot;Más lento&quot;.  Haga clic en &quot;Restablecer velocidad&quot; para que la computadora calcule un buen punto de partida.</translation>
     </message>
@@ -1741,13 +1889,13 @@ Quit anyway and lose them?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+161"/>
+        <location line="+182"/>
         <source>Reset Speed</source>
         <translation>Restablecer velocidad</translation>
     </message>
     <message>
-        <location line="-159"/>
-        <location line="+143"/>
+        <location line="-180"/>
+        <location line="+164"/>
         <source>Calculating...  Please Wait</source>
         <translation>Calculando...  Espere, por favor</translation>
     </message>
@@ -1958,6 +2106,183 @@ Quit anyway and lose them?</source>
     </message>
 </context>
 <context>
+    <name>FormProgress</name>
+    <message>
+        <location filename="../src/students/FormProgress.cpp" line="+65"/>
+        <location line="+4"/>
+        <source>Tasks</source>
+        <translation>Tareas</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Chart of the sessions</source>
+        <translation>Gráfico de las sesiones</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Steps of the task</source>
+        <translation>Pasos de la tarea</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Step</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Placed</source>
+        <translation>Colocado</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Placed wrong</source>
+        <translation>Colocado mal</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wrong (%)</source>
+        <translation>Mal (%)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Prompts</source>
+        <translation>Ayudas</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Mastered at</source>
+        <translation>Dominada con</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Mastered at this percent of steps done independently</source>
+        <translation>Dominada con este porcentaje de pasos hechos sin ayuda</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>of the steps done independently, in</source>
+        <translation>de los pasos hechos sin ayuda, en</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Sessions in a row</source>
+        <translation>Sesiones seguidas</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>sessions in a row</source>
+        <translation>sesiones seguidas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save Criterion</source>
+        <translation>Guardar el criterio</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+4"/>
+        <source>Report from</source>
+        <translation>Informe del</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>to</source>
+        <translation>al</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Report to</source>
+        <translation>Informe hasta el</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>PDF Report</source>
+        <translation>Informe en PDF</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Task Sheet</source>
+        <translation>Hoja de la tarea</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cut-out Cards</source>
+        <translation>Tarjetas para recortar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Progress of %1</source>
+        <translation>Progreso de %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+28"/>
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... y %n más.</numerusform>
+            <numerusform>... y %n más.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Some of the student&apos;s data cannot be read; the rest is shown.</source>
+        <translation>Una parte de los datos del estudiante no se puede leer; se muestra el resto.</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>No task has been recorded for %1 yet.</source>
+        <translation>Todavía no se ha registrado ninguna tarea de %1.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%1: %n session(s), the last on %2. Last session: %3 correct placements, %4 of the steps done independently. Mastery: %5.</source>
+        <translation>
+            <numerusform>%1: %n sesión, la última el %2. Última sesión: %3 de colocaciones correctas, %4 de los pasos hechos sin ayuda. Dominio: %5.</numerusform>
+            <numerusform>%1: %n sesiones, la última el %2. Última sesión: %3 de colocaciones correctas, %4 de los pasos hechos sin ayuda. Dominio: %5.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+1"/>
+        <source>no figure</source>
+        <translation>sin dato</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>The task &quot;%1&quot; is no longer in the task library.</source>
+        <translation>La tarea &quot;%1&quot; ya no está en la biblioteca de tareas.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The report&apos;s first day comes after its last day.</source>
+        <translation>El primer día del informe es posterior al último.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 progress %2 to %3</source>
+        <translation>%1 progreso %2 a %3</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Choose a task first.</source>
+        <translation>Elija primero una tarea.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1 task sheet</source>
+        <translation>%1 hoja de la tarea</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 cards</source>
+        <translation>%1 tarjetas</translation>
+    </message>
+</context>
+<context>
     <name>FormSpeech</name>
     <message>
         <location filename="../src/students/FormSpeech.cpp" line="+33"/>
@@ -2053,7 +2378,7 @@ Quit anyway and lose them?</source>
 <context>
     <name>FormTask</name>
     <message>
-        <location filename="../src/library/FormTask.cpp" line="+111"/>
+        <location filename="../src/library/FormTask.cpp" line="+143"/>
         <source>Tasks</source>
         <translation>Tareas</translation>
     </message>
@@ -2094,7 +2419,7 @@ Quit anyway and lose them?</source>
         <translation>Lista de tareas</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Click the white box next to the task to select it.  You may select more than one task.</source>
         <translation>Haga clic en la casilla blanca junto a la tarea para elegirla.  Puede elegir más de una tarea.</translation>
     </message>
@@ -2119,12 +2444,17 @@ Quit anyway and lose them?</source>
         <translation>Volver al menú principal</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+83"/>
         <source>These task files cannot be read and are left out of the list:</source>
         <translation>Estos archivos de tareas no se pueden leer y no aparecen en la lista:</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="-244"/>
+        <source>mastered</source>
+        <translation>dominada</translation>
+    </message>
+    <message>
+        <location line="+319"/>
         <source>At most %1 tasks can be chosen for one activity.</source>
         <translation>Se pueden elegir como máximo %1 tareas para una actividad.</translation>
     </message>
@@ -2227,22 +2557,22 @@ Quit anyway and lose them?</source>
 <context>
     <name>LocalFileSystem</name>
     <message>
-        <location filename="../src/platform/LocalFileSystem.cpp" line="+27"/>
+        <location filename="../src/platform/LocalFileSystem.cpp" line="+30"/>
         <source>%1 does not exist</source>
         <translation>%1 no existe</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <location line="+5"/>
-        <location line="+52"/>
+        <location line="+60"/>
         <source>%1 cannot be read: %2</source>
         <translation>No se puede leer %1: %2</translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-51"/>
         <location line="+7"/>
         <location line="+4"/>
-        <location line="+23"/>
+        <location line="+31"/>
         <location line="+15"/>
         <location line="+6"/>
         <location line="+3"/>
@@ -2250,7 +2580,7 @@ Quit anyway and lose them?</source>
         <translation>No se puede escribir %1: %2</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-46"/>
         <source>%1 cannot be deleted: there is no such file.</source>
         <translation>No se puede eliminar %1: ese archivo no existe.</translation>
     </message>
@@ -2261,6 +2591,11 @@ Quit anyway and lose them?</source>
     </message>
     <message>
         <location line="+7"/>
+        <source>The folder %1 cannot be made</source>
+        <translation>No se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>%1 cannot be read</source>
         <translation>No se puede leer %1</translation>
     </message>
@@ -2618,11 +2953,238 @@ Quit anyway and lose them?</source>
     </message>
 </context>
 <context>
+    <name>PrintedSheets</name>
+    <message>
+        <location filename="../src/library/PrintedSheets.cpp" line="+77"/>
+        <source>%1 cannot be shown.</source>
+        <translation>%1 no se puede mostrar.</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Task analysis: %1</source>
+        <translation>Análisis de la tarea: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Student: ______________________</source>
+        <translation>Estudiante: ______________________</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Student: %1</source>
+        <translation>Estudiante: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Score each step: I independent, V verbal prompt, G gesture, M model, P physical help, - not done. Independent steps in percent at the bottom.</source>
+        <translation>Anote cada paso: I sin ayuda, V ayuda verbal, G gesto, M modelo, P ayuda física, - no hecho. Abajo, el porcentaje de pasos hechos sin ayuda.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Step</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Picture and description</source>
+        <translation>Imagen y descripción</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Independent: ___ of %1 = ___%</source>
+        <translation>Sin ayuda: ___ de %1 = ___%</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Cards: %1</source>
+        <translation>Tarjetas: %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Put the cards in order: %1</source>
+        <translation>Ponga las tarjetas en orden: %1</translation>
+    </message>
+</context>
+<context>
     <name>ProgramType</name>
     <message>
         <location filename="../src/students/ProgramType.cpp" line="+21"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <location filename="../src/library/Progress.cpp" line="+84"/>
+        <source>&apos;%1&apos; is not a date and time</source>
+        <translation>&apos;%1&apos; no es una fecha y hora</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&apos;%1&apos; does not name a task</source>
+        <translation>&apos;%1&apos; no nombra una tarea</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&apos;%1&apos; is not a task status</source>
+        <translation>&apos;%1&apos; no es un estado de tarea</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the steps, incorrect moves or jump started steps are not numbers</source>
+        <translation>los pasos, los movimientos incorrectos o los pasos colocados de antemano no son números</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <source>line %1: &apos;%2&apos; is not part of a record</source>
+        <translation>línea %1: &apos;%2&apos; no forma parte de un registro</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Not started</source>
+        <translation>Sin empezar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Learning (%1 of %2 in a row)</source>
+        <translation>Aprendiendo (%1 de %2 seguidas)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Mastered</source>
+        <translation>Dominada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Below the criterion since mastered on %1</source>
+        <translation>Por debajo del criterio desde que se dominó el %1</translation>
+    </message>
+    <message>
+        <location line="+178"/>
+        <source>%1% in %2 sessions in a row is not a criterion</source>
+        <translation>%1% en %2 sesiones seguidas no es un criterio</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressChart</name>
+    <message>
+        <location filename="../src/students/ProgressChart.cpp" line="+35"/>
+        <source>Correct placements (%)</source>
+        <translation>Colocaciones correctas (%)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Steps done independently (%)</source>
+        <translation>Pasos hechos sin ayuda (%)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Task time (seconds)</source>
+        <translation>Tiempo de la tarea (segundos)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Session</source>
+        <translation>Sesión</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Percent</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressReport</name>
+    <message>
+        <location filename="../src/students/ProgressReport.cpp" line="+80"/>
+        <source>Progress of %1</source>
+        <translation>Progreso de %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>From %1 to %2</source>
+        <translation>Del %1 al %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>All sessions</source>
+        <translation>Todas las sesiones</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Mastered: %1% of the steps done independently in %2 sessions in a row</source>
+        <translation>Dominada: %1% de los pasos hechos sin ayuda en %2 sesiones seguidas</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Task</source>
+        <translation>Tarea</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sessions</source>
+        <translation>Sesiones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Correct (last)</source>
+        <translation>Correctas (última)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Independent (last)</source>
+        <translation>Sin ayuda (última)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mastery</source>
+        <translation>Dominio</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No task was recorded in these days.</source>
+        <translation>No se registró ninguna tarea en estos días.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Step</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Placed</source>
+        <translation>Colocado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Placed wrong</source>
+        <translation>Colocado mal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrong (%)</source>
+        <translation>Mal (%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prompts</source>
+        <translation>Ayudas</translation>
     </message>
 </context>
 <context>
@@ -2886,6 +3448,29 @@ Quit anyway and lose them?</source>
     </message>
 </context>
 <context>
+    <name>QtPdfDocument</name>
+    <message>
+        <location filename="../src/platform/QtPdfDocument.cpp" line="+18"/>
+        <source>%1 cannot be written.</source>
+        <translation>%1 no se puede escribir.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The folder %1 cannot be made.</source>
+        <translation>La carpeta %1 no se puede crear.</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>The document was already finished.</source>
+        <translation>El documento ya estaba terminado.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Saved as %1.</source>
+        <translation>Guardado como %1.</translation>
+    </message>
+</context>
+<context>
     <name>QtPrinter</name>
     <message>
         <location filename="../src/platform/QtPrinter.cpp" line="+32"/>
@@ -2951,7 +3536,7 @@ Quit anyway and lose them?</source>
 <context>
     <name>ReportViewer</name>
     <message>
-        <location filename="../src/students/ReportViewer.cpp" line="+36"/>
+        <location filename="../src/students/ReportViewer.cpp" line="+49"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
@@ -2959,7 +3544,7 @@ Quit anyway and lose them?</source>
 <context>
     <name>ResultsRecord</name>
     <message>
-        <location filename="../src/library/ResultsRecord.cpp" line="+82"/>
+        <location filename="../src/library/ResultsRecord.cpp" line="+78"/>
         <source>The backup copy could not be made (%1); the results themselves are not affected.</source>
         <translation>No se pudo hacer la copia de seguridad (%1); los resultados no se ven afectados.</translation>
     </message>
@@ -3066,9 +3651,70 @@ Quit anyway and lose them?</source>
     </message>
 </context>
 <context>
+    <name>StepLog</name>
+    <message>
+        <location filename="../src/library/StepLog.cpp" line="+112"/>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the %1 &apos;%2&apos; is not a number from %3 to %4</source>
+        <translation>el valor %1 &apos;%2&apos; no es un número de %3 a %4</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>the %1 &apos;%2&apos; is neither yes nor no</source>
+        <translation>el valor %1 &apos;%2&apos; no es ni yes ni no</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>the %1 &apos;%2&apos; is not a date and time</source>
+        <translation>el valor %1 &apos;%2&apos; no es una fecha y hora</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 fields instead of %2</source>
+        <translation>%1 campos en lugar de %2</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>the %1 &apos;%2&apos; is not a number of seconds</source>
+        <translation>el valor %1 &apos;%2&apos; no es un número de segundos</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the prompt &apos;%1&apos; is none of I, V, G, M, P</source>
+        <translation>la ayuda &apos;%1&apos; no es ninguna de I, V, G, M, P</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The step log could not be saved (%1). Its rows are kept and saved with the next task.</source>
+        <translation>El registro de pasos no se pudo guardar (%1). Sus filas se conservan y se guardan con la próxima tarea.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The step log of &quot;%1&quot; cannot be saved: the name cannot be used for a file.</source>
+        <translation>El registro de pasos de &quot;%1&quot; no se puede guardar: el nombre no sirve para un archivo.</translation>
+    </message>
+    <message>
+        <location line="+109"/>
+        <source>this is not the header of a step log</source>
+        <translation>esta no es la cabecera de un registro de pasos</translation>
+    </message>
+</context>
+<context>
+    <name>StudentFiles</name>
+    <message>
+        <location filename="../src/library/StudentFiles.cpp" line="+60"/>
+        <source>%1 was not removed: %2</source>
+        <translation>No se quitó a %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>StudentNames</name>
     <message>
-        <location filename="../src/students/StudentNames.cpp" line="+24"/>
+        <location filename="../src/students/StudentNames.cpp" line="+48"/>
         <source>An entry is required</source>
         <translation>Escriba un nombre</translation>
     </message>
@@ -3083,12 +3729,27 @@ Quit anyway and lose them?</source>
         <translation>El nombre no puede terminar con un espacio</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>A valid entry can only contain letters, numbers, spaces, single quotes or underscores</source>
-        <translation>El nombre solo puede contener letras sin acentos ni ñ, números, espacios, apóstrofos o guiones bajos</translation>
+        <location line="+4"/>
+        <source>A name can only contain letters (of any alphabet), digits, spaces, apostrophes (&apos; or ’), hyphens (-) and underscores (_)</source>
+        <translation>Un nombre solo puede contener letras (de cualquier alfabeto), dígitos, espacios, apóstrofos (&apos; o ’), guiones (-) y guiones bajos (_)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+5"/>
+        <source>A name can be at most %1 characters long</source>
+        <translation>Un nombre puede tener como máximo %1 caracteres</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&quot;%1&quot; is a name the computer keeps for its own use, please enter another name</source>
+        <translation>&quot;%1&quot; es un nombre que la computadora reserva para su propio uso; escriba otro nombre</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>A name cannot end in &quot;_steps&quot; (the program keeps each student&apos;s steps in a file of that name), please enter another name</source>
+        <translation>Un nombre no puede terminar en &quot;_steps&quot; (el programa guarda los pasos de cada estudiante en un archivo con ese nombre); escriba otro nombre</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>A student by this name exists already, please enter a new name</source>
         <translation>Ya existe un estudiante con ese nombre; escriba otro nombre</translation>
     </message>
@@ -3174,6 +3835,11 @@ Quit anyway and lose them?</source>
         <translation>Decir el nombre de cada imagen cuando el resaltado llega a ella</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Scan the buttons too (leave the task, review, video)</source>
+        <translation>Recorrer también los botones (salir de la tarea, repaso, vídeo)</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>Highlight and reward</source>
         <translation>Resaltado y recompensa</translation>
@@ -3185,12 +3851,12 @@ Quit anyway and lose them?</source>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+75"/>
+        <location line="+76"/>
         <source>%1 pixels</source>
         <translation>%1 píxeles</translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="-73"/>
         <source>Highlight frame:</source>
         <translation>Marco del resaltado:</translation>
     </message>
@@ -3221,18 +3887,18 @@ Quit anyway and lose them?</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+114"/>
+        <location line="+116"/>
         <location line="+1"/>
         <source>Start Switch Test</source>
         <translation>Iniciar prueba de pulsador</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-103"/>
         <source>Use Suggested Times</source>
         <translation>Usar los tiempos sugeridos</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+91"/>
         <location line="+1"/>
         <source>Stop Switch Test</source>
         <translation>Detener prueba de pulsador</translation>
@@ -3258,7 +3924,7 @@ Quit anyway and lose them?</source>
         <translation>Pulse el pulsador al menos %1 veces para obtener una sugerencia.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Suggested hold time: %1 ms.</source>
         <translation>Tiempo de mantenimiento sugerido: %1 ms.</translation>
     </message>
@@ -3335,7 +4001,7 @@ Quit anyway and lose them?</source>
 <context>
     <name>TaskListTexts</name>
     <message>
-        <location filename="../src/library/TaskListTexts.cpp" line="+33"/>
+        <location filename="../src/library/TaskListTexts.cpp" line="+41"/>
         <source> Steps</source>
         <translation> pasos</translation>
     </message>
@@ -3345,7 +4011,7 @@ Quit anyway and lose them?</source>
         <translation> (con video)</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+62"/>
         <source>At least one selection must be made</source>
         <translation>Elija por lo menos una tarea</translation>
     </message>
@@ -3429,7 +4095,7 @@ Quit anyway and lose them?</source>
 <context>
     <name>WindowSetup</name>
     <message>
-        <location filename="../src/app/WindowSetup.cpp" line="+45"/>
+        <location filename="../src/app/WindowSetup.cpp" line="+48"/>
         <source>Stepwick</source>
         <translation>Stepwick</translation>
     </message>
@@ -3465,20 +4131,24 @@ Quit anyway and lose them?</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../src/app/main/main.cpp" line="+28"/>
-        <location line="+49"/>
+        <location filename="../src/app/main/main.cpp" line="+29"/>
+        <location line="+52"/>
         <source>Stepwick</source>
         <translation>Stepwick</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Usage: stepwick [--app-folder DIR] [--language CODE]
+        <source>Usage: stepwick [--app-folder DIR] [--language CODE] [--high-contrast]
   --app-folder DIR  keep the task library and students&apos; data in DIR
   --language CODE   show and speak this language (en, es), not the desktop&apos;s
+  --high-contrast   white and yellow on black (also when the desktop&apos;s theme is a
+                    high-contrast one)
 </source>
-        <translation>Uso: stepwick [--app-folder CARPETA] [--language CÓDIGO]
+        <translation>Uso: stepwick [--app-folder CARPETA] [--language CÓDIGO] [--high-contrast]
   --app-folder CARPETA  guardar la biblioteca de tareas y los datos de los estudiantes en CARPETA
   --language CÓDIGO     mostrar y hablar este idioma (en, es), en lugar del del escritorio
+  --high-contrast       blanco y amarillo sobre negro (también cuando el tema del escritorio es
+                        de alto contraste)
 </translation>
     </message>
 </context>

@@ -6,6 +6,8 @@
 #include "library/PathHelpers.h"
 #include "platform/Services.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kDontLoop = QStringLiteral("DONT_LOOP");
@@ -25,8 +27,6 @@ bool deviceIsPlaying() {
     return modeFromReply(reply) == QStringLiteral("playing");
 }
 
-bool exitRequested() { return ExitRequested == 1 || ExitEarlyRequested == 1; }
-
 }  // namespace
 
 void ActivitySound::sequence_wave_start(const QString& waveName, const QString& loopArgument) {
@@ -34,24 +34,17 @@ void ActivitySound::sequence_wave_start(const QString& waveName, const QString& 
     playWaveAsync(waveName, loopArgument);
 }
 
-void ActivitySound::sequence_wave_start_sync(const QString& waveName, const QString& /*loopArgument*/) {
-    WaitingForSound = 1;
+void ActivitySound::startSentence(const QString& waveName) {
     DirectSS1.stop();
-    platform::pump().doEvents();
     stopWave();
-
     mciSendString(QStringLiteral("close all"));
     mciSendString(QStringLiteral("open \"") + waveName + QStringLiteral("\" alias soundfile "));
     mciSendString(QStringLiteral("play soundfile"));
-    // Each poll is one waiting pass of the event pump, so the window stays responsive and the
-    // wait sleeps between polls. Any state but "playing" (a missing or unplayable file leaves
-    // none at all) ends it, and so does either exit button.
-    while (deviceIsPlaying() && !exitRequested()) platform::pump().waitEvents();
-
-    mciSendString(QStringLiteral("close all"));
-    platform::pump().doEvents();
-    WaitingForSound = 0;
 }
+
+bool ActivitySound::sentencePlaying() const { return deviceIsPlaying(); }
+
+void ActivitySound::endSentence() { mciSendString(QStringLiteral("close all")); }
 
 void ActivitySound::narrateStep(int slot) {
     if (StudentOptions.Narration != 1 || slot == LastNarratedPicture || !validSlot(slot)) return;
@@ -70,16 +63,31 @@ void ActivitySound::narrateStep(int slot) {
     DirectSS1.speak(isNone(phonetic) ? Task.StepDescription[step] : phonetic);
 }
 
-void ActivitySound::sayDoesntGoHere(int slot) {
-    if (StudentOptions.Narration != 1 || !validSlot(slot)) return;
+void ActivitySound::cueStep(int slot, bool always) {
+    if ((!always && StudentOptions.Narration != 1) || slot == LastNarratedPicture || !validSlot(slot)) return;
+    LastNarratedPicture = static_cast<std::int16_t>(slot);
+    const int step = SlotStep[slot];
+    if (step < 0 || step > kMaxSteps) return;
+    const QString& recording = Task.StepWaveFile[step];
+    cueRecorded_ = waveFileExists(recording);
+    if (cueRecorded_) {
+        startSentence(recording);
+        return;
+    }
+    stopWave();
+    DirectSS1.stop();
+    const QString& phonetic = Task.StepPhonetic[step];
+    DirectSS1.speak(isNone(phonetic) ? Task.StepDescription[step] : phonetic);
+}
+
+bool ActivitySound::cuePlaying() const { return cueRecorded_ ? sentencePlaying() : platform::speech().isSpeaking(); }
+
+QStringList ActivitySound::doesntGoHere(int slot) const {
+    if (StudentOptions.Narration != 1 || !validSlot(slot)) return {};
     const int step = SlotStep[slot];
     const QString recording = step >= 0 && step <= kMaxSteps ? Task.StepWaveFile[step] : QString();
-    if (waveFileExists(recording)) {
-        sequence_wave_start_sync(recording, kDontLoop);
-        sequence_wave_start_sync(insertPath(QStringLiteral("aobj_doesnt_go_here.wav")), kDontLoop);
-    } else {
-        sequence_wave_start_sync(insertPath(QStringLiteral("aobj_this_doesnt_go_here.wav")), kDontLoop);
-    }
+    if (waveFileExists(recording)) return {recording, insertPath(QStringLiteral("aobj_doesnt_go_here.wav"))};
+    return {insertPath(QStringLiteral("aobj_this_doesnt_go_here.wav"))};
 }
 
 void ActivitySound::remindToPress() {
@@ -88,5 +96,12 @@ void ActivitySound::remindToPress() {
     if (secondsSince(LastActivityTime, now) <= StudentOptions.PressReminderSeconds) return;
     sequence_wave_start(QStringLiteral("aobj_press.wav"), kDontLoop);
     LastActivityTime = now;
-    platform::pump().doEvents();
+}
+
+double ActivitySound::secondsUntilReminder() const {
+    if (StudentOptions.PressReminder == 2) return -1.0;
+    const float elapsed = secondsSince(LastActivityTime, platform::clock().timer());
+    // remindToPress plays only once the time is strictly over; the time of day is single
+    // precision, so the wake-up comes a little after.
+    return std::max(0.0, static_cast<double>(StudentOptions.PressReminderSeconds) - elapsed) + 0.01;
 }

@@ -3,6 +3,7 @@
 #include "audio/SpeechControl.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -15,24 +16,32 @@ public:
     // Silences speech, then starts the wave without waiting (a missing file is reported).
     void sequence_wave_start(const QString& waveName, const QString& loopArgument);
 
-    // Plays the wave through the multimedia interface and returns when it has ended, or at once
-    // when an exit flag is set, or when the file is missing or unplayable (silently). Events run
-    // meanwhile and WaitingForSound is 1 for the whole call. Chain calls to speak a sentence.
-    // The loop argument is accepted for symmetry and ignored.
-    void sequence_wave_start_sync(const QString& waveName, const QString& loopArgument = QStringLiteral("DONT_LOOP"));
+    // A sentence the screen waits for (the window's say() waits): starts the wave through the
+    // multimedia interface, cutting off what was playing or speaking. A missing or unplayable
+    // file plays nothing (silently), so sentencePlaying() is false at once.
+    void startSentence(const QString& waveName);
+    bool sentencePlaying() const;
+    void endSentence();
 
     // Narrates the step shown in a top-row slot, unless narration is off or that slot was the
     // last one narrated: its recording, or else its spoken text through speech.
     void narrateStep(int slot);
+    // The highlighted picture said as the scan's cue: as narrateStep, also with narration off
+    // when `always`; a recording plays on the sentence device, so that cuePlaying() can tell
+    // when the cue has ended.
+    void cueStep(int slot, bool always);
+    bool cuePlaying() const;
 
-    // The sentence for a wrong picture: the step's recording followed by "doesn't go here, try
-    // again", or "This doesn't go here, try again" when the step has none. Silent with
-    // narration off.
-    void sayDoesntGoHere(int slot);
+    // The sentence for a wrong picture, as the files to say in order: the step's recording
+    // followed by "doesn't go here, try again", or "This doesn't go here, try again" when the
+    // step has none. Nothing with narration off.
+    QStringList doesntGoHere(int slot) const;
 
-    // Called on every pass of a wait for a switch: plays aobj_press.wav once PressReminderSeconds
+    // Called whenever a wait for a switch wakes: plays aobj_press.wav once PressReminderSeconds
     // have gone by since LastActivityTime, unless PressReminder is 2.
     void remindToPress();
+    // Seconds until remindToPress() will play the reminder (from now); < 0 when it never will.
+    double secondsUntilReminder() const;
 
     // The slot narrated last; -1 for none. The board and every move into a box clear it.
     std::int16_t LastNarratedPicture = -1;
@@ -42,4 +51,7 @@ public:
 
     // The window's speech control.
     SpeechControl DirectSS1;
+
+private:
+    bool cueRecorded_ = false;  // the last cue was a recording (else speech)
 };

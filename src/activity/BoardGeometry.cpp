@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <cmath>
 
 #include "core/TextFormat.h"
 
@@ -107,6 +108,22 @@ void placeArrows(BoardGeometry& g, int n, QSize design, bool vertical) {
 }
 
 }  // namespace
+
+double screenScale(QSize screen) { return std::max(1.0, screen.height() / 768.0); }
+
+BoardDesign studentDesign(QSize screen) {
+    const double s = screenScale(screen);
+    const auto scaled = [s](int pixels) { return static_cast<int>(std::lround(pixels * s)); };
+    BoardDesign d;
+    const int bar = std::max(scaled(d.taskTitleHeight), scaled(kMinStudentTarget));
+    d.taskTitleHeight = bar;
+    d.statusLineHeight = scaled(d.statusLineHeight);
+    d.pictureTitleHeight = scaled(d.pictureTitleHeight);
+    d.exitButton = QSize(scaled(d.exitButton.width()), bar);
+    d.videoButton = QSize(scaled(d.videoButton.width()), bar);
+    d.reviewButton = QSize(scaled(d.reviewButton.width()), bar);
+    return d;
+}
 
 QPoint BoardHome::home(int slot) const {
     if (slot < 1 || slot > kMaxSlots) return {};

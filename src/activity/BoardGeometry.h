@@ -27,6 +27,17 @@ struct BoardDesign {
     QSize separatorImage{23, 31};  // the arrow pictures: every arrow keeps this shape
 };
 
+// The smallest target a student's hand, pointer or head pointer is asked to hit, in pixels.
+inline constexpr int kMinStudentTarget = 44;
+
+// How much larger than its 768-pixel design the board is drawn on a screen: by the screen's
+// height, never smaller than the design.
+double screenScale(QSize screen);
+
+// The design for a student's screen: the bar's buttons are at least kMinStudentTarget high (the
+// task's title bar with them), and every size grows with the screen's height.
+BoardDesign studentDesign(QSize screen);
+
 struct BoardInput {
     QSize screen;  // pixels
     int stepCount = 0;

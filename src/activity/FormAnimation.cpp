@@ -1,5 +1,7 @@
 #include "activity/FormAnimation.h"
 
+#include "activity/ActivityAccessible.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHideEvent>
@@ -24,9 +26,6 @@ const QColor kTaskTitleBackground(66, 166, 181);
 const QColor kStatusBackground(128, 128, 128);
 
 // Font sizes in pixels at 96 dots per inch: 12, 18 and 9.75 points.
-constexpr int kPictureTitlePixels = 16;
-constexpr int kTaskTitlePixels = 24;
-constexpr int kStatusPixels = 13;
 
 // An image control's size before a layout has sized it (4:3, as a picture frame keeps).
 const QSize kDesignImageSize(160, 120);
@@ -40,6 +39,7 @@ void makeSeeThrough(PictureBox* image) {
 }  // namespace
 
 FormAnimation::FormAnimation(QWidget* parent) : QWidget(parent) {
+    activity::access::prepare();
     setObjectName(QStringLiteral("FormAnimation"));
     prepareWindow(this, true);
     setAutoFillBackground(true);
@@ -57,6 +57,7 @@ FormAnimation::FormAnimation(QWidget* parent) : QWidget(parent) {
     // No control takes the keyboard: Space and Enter are switches and must never press a button
     // that happens to have the focus. The window sees every key before its controls do.
     for (QWidget* child : findChildren<QWidget*>()) child->setFocusPolicy(Qt::NoFocus);
+    setUpAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     qApp->installEventFilter(this);
 }
@@ -114,7 +115,11 @@ void FormAnimation::createButtons() {
     PicExitEarly->resize(design.exitButton);
     PicPlayVideo->resize(design.videoButton);
     PicPlayLesson->resize(design.reviewButton);
-    for (PictureButton* b : {PicExit, PicExitEarly, PicPlayVideo, PicPlayLesson}) b->hide();
+    for (PictureButton* b : {PicExit, PicExitEarly, PicPlayVideo, PicPlayLesson}) {
+        // The faces were made for a 30-pixel bar; the targets are taller.
+        b->setFaceFitted(true);
+        b->hide();
+    }
 
     PicScan = new PictureBox(this, QStringLiteral("PicScan"));
     ImScanPointer = new PictureBox(this, QStringLiteral("ImScanPointer"));
@@ -169,14 +174,14 @@ void FormAnimation::createMenu() {
 }
 
 void FormAnimation::wireHandlers() {
-    connect(PicExit, &QAbstractButton::clicked, this, &FormAnimation::PicExit_Click);
-    connect(PicExitEarly, &QAbstractButton::clicked, this, &FormAnimation::PicExitEarly_Click);
-    connect(PicPlayLesson, &QAbstractButton::clicked, this, &FormAnimation::PicPlayLesson_Click);
-    connect(PicPlayVideo, &QAbstractButton::clicked, this, [this] { PicPlayVideo_Click(); });
-    connect(FrameContinue, &ClickFrame::clicked, this, &FormAnimation::FrameContinue_Click);
-    connect(ImageContinueNext, &QAbstractButton::clicked, this, &FormAnimation::ImageContinueNext_Click);
-    connect(ImageContinueReplay, &QAbstractButton::clicked, this, &FormAnimation::ImageContinueReplay_Click);
-    connect(ImageContinueTask, &QAbstractButton::clicked, this, &FormAnimation::ImageContinueTask_Click);
+    connect(PicExit, &QAbstractButton::clicked, this, handle([this] { PicExit_Click(); }));
+    connect(PicExitEarly, &QAbstractButton::clicked, this, handle([this] { PicExitEarly_Click(); }));
+    connect(PicPlayLesson, &QAbstractButton::clicked, this, handle([this] { PicPlayLesson_Click(); }));
+    connect(PicPlayVideo, &QAbstractButton::clicked, this, handle([this] { PicPlayVideo_Click(); }));
+    connect(FrameContinue, &ClickFrame::clicked, this, handle([this] { FrameContinue_Click(); }));
+    connect(ImageContinueNext, &QAbstractButton::clicked, this, handle([this] { ImageContinueNext_Click(); }));
+    connect(ImageContinueReplay, &QAbstractButton::clicked, this, handle([this] { ImageContinueReplay_Click(); }));
+    connect(ImageContinueTask, &QAbstractButton::clicked, this, handle([this] { ImageContinueTask_Click(); }));
     wireAccessHandlers();
 }
 
@@ -201,32 +206,60 @@ void FormAnimation::closeEvent(QCloseEvent* event) {
         QWidget::closeEvent(event);
         return;
     }
-    // Closing the window while the activity runs is the activity's own way out; the loops end
+    // Closing the window while the activity runs is the activity's own way out; the run ends
     // and then the window hides itself.
     event->ignore();
     leaveActivity();
+    run_.wakeUp();
 }
 
 void FormAnimation::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     // Hidden by someone else (the window being unloaded), the activity must not go on unseen.
-    if (activityRunning_ && !event->spontaneous()) leaveActivity();
+    if (activityRunning_ && !event->spontaneous()) {
+        leaveActivity();
+        run_.wakeUp();
+    }
 }
 
 void FormAnimation::leaveActivity() {
+    using activity::Phase;
     // The queue ends after the task in hand; a run or a video in progress ends as its own exit
     // button ends it (a run left so is recorded as not finished).
     leaving_ = true;
-    if (phase_ == Phase::Run) PicExit_Click();
-    if (phase_ == Phase::BeforeRun) PicExitEarly_Click();
+    if (beforeRun_) {
+        PicExitEarly_Click();
+        return;
+    }
+    switch (run_.phase()) {
+        case Phase::Introduction:
+        case Phase::FirstPress:
+        case Phase::Waiting:
+        case Phase::Moving:
+        case Phase::Speaking:
+        case Phase::Checking:
+        case Phase::Lesson:
+        case Phase::Clip:
+            PicExit_Click();
+            break;
+        case Phase::Reward:
+            // The reward has recorded the task as finished; the run ends after it.
+            ExitRequested = 1;
+            break;
+        case Phase::Idle:
+        case Phase::Loading:
+        case Phase::Menu:
+            break;
+    }
 }
 
 bool FormAnimation::event(QEvent* event) {
-    // The window goes only once its loops are off the stack: until then a request to delete it
-    // ends the activity, and the deletion follows when Form_Activate returns.
+    // The window goes only once its run has ended: until then a request to delete it ends the
+    // activity, and the deletion follows at the run's end.
     if (event->type() == QEvent::DeferredDelete && activityRunning_) {
         deleteWhenDone_ = true;
         leaveActivity();
+        run_.wakeUp();
         return true;
     }
     return QWidget::event(event);
@@ -236,54 +269,99 @@ bool FormAnimation::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     const bool mouseButton =
         type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::MouseButtonRelease;
-    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && !mouseButton) return false;
+    const bool mouseMove = type == QEvent::MouseMove;
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && !mouseButton && !mouseMove) return false;
     auto* target = qobject_cast<QWidget*>(watched);
     if (target == nullptr || target->window() != this) return false;
-    if (mouseButton) return carryPress(event);
+    if (mouseMove) {
+        // Click to carry: the carried picture follows the pointer wherever it goes.
+        if (options_.accessMethod == 5 && HeldSlot != 0 && pointerMethod()) followCursor(HeldSlot);
+        return false;
+    }
+    if (mouseButton) {
+        bool taken = false;
+        {
+            activity::ActivityRun::Entry entry;
+            taken = carryPress(event);
+        }
+        if (taken) run_.wakeUp();
+        return taken;
+    }
     auto* key = static_cast<QKeyEvent*>(event);
     // A held key repeats as releases and presses; it counts once until it is really let go.
     if (!key->isAutoRepeat()) {
-        const int code = activity::switchKeyCode(key->key());
-        if (type == QEvent::KeyPress)
-            Form_KeyDown(code);
-        else
-            Form_KeyUp(code);
+        {
+            activity::ActivityRun::Entry entry;
+            if (takeTeacherKey(type == QEvent::KeyPress, key->key())) {
+                // The teacher's keys (FormAnimationTeacherKeys.cpp), never a switch.
+            } else if (type == QEvent::KeyPress && key->key() == Qt::Key_Escape) {
+                // The teacher's way out of a task without the mouse: as Exit, recorded once.
+                if (activityRunning_ && activity::takesInput(run_.phase(), activity::Input::Exit)) leaveActivity();
+            } else {
+                const int code = activity::switchKeyCode(key->key());
+                if (type == QEvent::KeyPress)
+                    Form_KeyDown(code);
+                else
+                    Form_KeyUp(code);
+            }
+        }
+        run_.wakeUp();
     }
     return true;
 }
 
 void FormAnimation::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
-    Form_MouseDown();
+    {
+        activity::ActivityRun::Entry entry;
+        Form_MouseDown();
+    }
+    run_.wakeUp();
 }
 
 void FormAnimation::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
-    Form_MouseUp();
+    {
+        activity::ActivityRun::Entry entry;
+        Form_MouseUp();
+    }
+    run_.wakeUp();
 }
 
+namespace {
+
+std::optional<SwitchId> keySwitch(int keyCode) {
+    if (keyCode == activity::kScanKeyCode) return SwitchId::Scan;
+    if (keyCode == activity::kSelectKeyCode) return SwitchId::Select;
+    return std::nullopt;
+}
+
+}  // namespace
+
+// Space and Enter go through the student's switch timing; what it takes acts in the phase the
+// run is in then (a press the phase does not take is dropped, never kept for later, and holding
+// the switch through the phase does not press again).
 void FormAnimation::Form_KeyDown(int keyCode) {
     if (ExitRequested == 1) return;
-    if (keyCode == activity::kScanKeyCode && SpaceReleased == 1) {
-        ScanRequested = 1;
-        SpaceReleased = 0;
-    }
-    if (keyCode == activity::kSelectKeyCode && EnterReleased == 1) {
-        SelectRequested = 1;
-        EnterReleased = 0;
-    }
+    if (const auto which = keySwitch(keyCode)) actOnSwitch(switches_.press(*which, switchClockMs()));
+    run_.wakeUp();
 }
 
 void FormAnimation::Form_KeyUp(int keyCode) {
-    if (keyCode == activity::kScanKeyCode) SpaceReleased = 1;
-    if (keyCode == activity::kSelectKeyCode) EnterReleased = 1;
+    if (const auto which = keySwitch(keyCode)) actOnSwitch(switches_.release(*which, switchClockMs()));
+    run_.wakeUp();
 }
 
-// A mouse button on the window's background is the select switch. The press is kept until the
-// run loop acts on it: the window system may deliver a quick click's press and release in one
-// pass of the loop, and a switch adaptor or a touch tap makes nothing but quick clicks.
-void FormAnimation::Form_MouseDown() { SelectRequested = 1; }
-void FormAnimation::Form_MouseUp() {}
+// A mouse button on the window's background is the select switch. A taken press is kept until
+// the run loop acts on it: the window system may deliver a quick click's press and release in
+// one pass of the loop, and a switch adaptor or a touch tap makes nothing but quick clicks.
+void FormAnimation::Form_MouseDown() {
+    mousePictureSlot_ = 0;
+    actOnSwitch(switches_.press(SwitchId::Mouse, switchClockMs()));
+    run_.wakeUp();
+}
+
+void FormAnimation::Form_MouseUp() { actOnSwitch(switches_.release(SwitchId::Mouse, switchClockMs())); }
 
 activity::BoardState FormAnimation::board() const {
     activity::BoardState s;

@@ -7,18 +7,28 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "activity/ActivityRun.h"
 #include "activity/ActivitySound.h"
 #include "activity/AngleTables.h"
 #include "activity/BoardGeometry.h"
 #include "activity/BoardState.h"
+#include "activity/Flow.h"
 #include "activity/Glide.h"
 #include "activity/Motion.h"
 #include "activity/PictureCache.h"
+#include "activity/ScanOrder.h"
+#include "activity/StepRecorder.h"
+#include "core/AccessProfile.h"
+#include "core/ScanTiming.h"
+#include "core/SwitchTiming.h"
 #include "platform/MediaPlayer.h"
+#include "platform/Timer.h"
 
 class CaptionLabel;
 class ClickFrame;
@@ -37,7 +47,10 @@ class ScanShape;
 // pointer methods), FormAnimationReward.cpp (results and reward), FormAnimationLesson.cpp (the
 // review lesson) and FormAnimationVideo.cpp (the task's clip on the television panel).
 //
-// One thread: handlers only set flags or move controls; the loops act on the flags.
+// The activity runs on events (ActivityRun): each task is a flow of steps that waits for a timer,
+// a sound's end or the student without any loop of its own. Handlers decide what a press means
+// in the phase the run is in, set what they decided and wake the flow up; they never run inside
+// it, nor it inside them.
 class FormAnimation : public QWidget {
     Q_OBJECT
 public:
@@ -96,8 +109,6 @@ public:
     std::int16_t NextTaskClicked = 0;
     std::int16_t SameTaskClicked = 0;
     std::int16_t TaskListClicked = 0;
-    std::int16_t SpaceReleased = 1;  // a press counts only after a release
-    std::int16_t EnterReleased = 1;
     std::int16_t ClickSelectEnabled = 0;  // clicks on pictures are taken as selections
     std::int16_t ClickedSlot = 0;         // the slot a click chose, 0 = none yet
     std::int16_t ScanSlot = 0;            // the slot under the highlight (or just clicked)
@@ -119,15 +130,29 @@ public:
     activity::AngleTables angles;
 
     // ---- The activity ----
-    // Runs once per showing of the window (also started by showing it).
+    using Flow = activity::Flow<>;
+    template <typename T>
+    using FlowOf = activity::Flow<T>;
+
+    // Starts the activity once per showing of the window (also started by showing it); it runs
+    // on events until the student leaves.
     void Form_Activate();
-    void runTaskQueue();
-    void loadAndRunTask(const QString& taskFile);
+    Flow runTaskQueue();
+    Flow loadAndRunTask(QString taskFile);
     // One run of a task for the scanning and clicking methods (1 to 3) and the pointer methods.
-    void runScanningTask();
-    void runPointerTask();
+    Flow runScanningTask();
+    Flow runPointerTask();
     // The after-task menu: 3 next task, 2 the same task again, 1 back to the task list.
-    int askWhatNext();
+    FlowOf<int> askWhatNext();
+
+    // The run the activity's flows wait in, and where it stands.
+    activity::ActivityRun& run() { return run_; }
+    activity::Phase phase() const { return run_.phase(); }
+    // Plays a sentence the screen waits for: presses are not taken meanwhile, the cursor says
+    // so, and either exit (or the review's stop) cuts it short.
+    Flow say(QString waveName);
+    // Serves the review and video buttons pressed since the last wait.
+    Flow servePlayRequests();
 
     void PicExit_Click();
     void PicExitEarly_Click();
@@ -137,12 +162,18 @@ public:
     void ImageContinueReplay_Click();
     void ImageContinueTask_Click();
 
-    // The switches: Space (32) scans, Enter (13) selects; a mouse button on the window selects
-    // while it is held.
+    // The switches: Space (32) scans, Enter (13) selects; a mouse button on the window selects.
+    // Each press goes through the student's switch timing (switchFilter) first.
     void Form_KeyDown(int keyCode);
     void Form_KeyUp(int keyCode);
     void Form_MouseDown();
     void Form_MouseUp();
+    // The student's access profile, read when a run starts (the standard settings when the file
+    // is damaged), and the filter the switches go through.
+    const AccessProfile& accessProfile() const { return access_; }
+    const SwitchFilter& switchFilter() const { return switches_; }
+    // Timed scanning: when the highlight moves on and when it stops to wait for a press.
+    const ScanClock& scanClock() const { return scanClock_; }
 
     // ---- Task loading and the board ----
     // Reads the task and its steps into Task; TaskInvalid (after a message) when it cannot run.
@@ -167,19 +198,20 @@ public:
     // ---- Motion ----
     // A scanning or clicking selection: out of its box if it sits in one, else into the lowest
     // empty box, then judged.
-    void moveSelectedPicture(int slot);
-    void returnHome(int slot, activity::HomeVariant variant);
+    Flow moveSelectedPicture(int slot);
+    Flow returnHome(int slot, activity::HomeVariant variant);
     void clearBoxOf(int slot);
     // The carried picture under the cursor (pointer methods).
     void followCursor(int slot);
-    // Walks a control along a path one pixel per step: move, delay, events.
-    void glide(QWidget* control, const activity::GlidePath& path, double delay);
+    // Walks a control along a path one pixel per step, at the pace the delay gives each step,
+    // drawn once per frame of the display.
+    Flow glide(QWidget* control, activity::GlidePath path, double delay);
 
     // ---- Checking ----
-    void rejectPlacement(int slot);
+    Flow rejectPlacement(int slot);
     // Once every box is filled: says how it went, sends the wrong pictures home. 1 go on,
     // 0 solved.
-    int checkSequence();
+    FlowOf<int> checkSequence();
 
     // ---- Access methods (FormAnimationSelection.cpp, FormAnimationPointer.cpp) ----
     std::int16_t TargetBox = 0;   // the first empty box, 0 when every box is filled
@@ -189,10 +221,10 @@ public:
     // clicked slot. The run loop takes it up. Tests use it to place pictures.
     void selectSlot(int slot);
     // The introduction recording and the access instructions before a run.
-    virtual void introduceTask();
-    // The run loop of the scanning and clicking methods; true when the task was solved, false
-    // when the run was left by Exit.
-    virtual bool runSelectionLoop();
+    virtual Flow introduceTask();
+    // The run of the scanning and clicking methods; true when the task was solved, false when
+    // the run was left by Exit.
+    virtual FlowOf<bool> runSelectionLoop();
     void highlightSlot(int slot);
     void placeScanPointer();
     void markTargetBox();
@@ -211,12 +243,15 @@ public:
     void Picture_MouseDown(int slot, QPoint cursor);
     void Picture_MouseMove(int slot, QPoint cursor);
     void Picture_MouseUp(int slot);
-    // A pass of the pointer run: drops held back while a sentence played, and rejections.
-    void finishPendingDrops();
-    // The video and the review lesson before a task and from their buttons.
-    virtual void playVideoBeforeTask();
-    virtual void playLesson();
-    virtual void PicPlayVideo_Click();
+    // After each wait of the pointer run: drops held back while a sentence played, and
+    // rejections.
+    Flow finishPendingDrops();
+    // The video and the review lesson before a task and from their buttons (which ask for them;
+    // the run plays them at its next wait).
+    virtual Flow playVideoBeforeTask();
+    virtual Flow playLesson();
+    Flow playVideoOnRequest();
+    void PicPlayVideo_Click();
     void PicStopLessonBut_Click();
     void PicTvPause_Click();
     void PicTvPlay_Click();
@@ -228,8 +263,11 @@ public:
     static constexpr double kClipLoadTimeoutSeconds = 5.0;
     // Writes the task's result (TaskFinished says whether it was solved).
     virtual void recordResults();
+    // Records the task in hand unless it has been recorded already (an exit and the reward
+    // both record; the task counts once).
+    void recordOnce();
     // The reward for a solved task; records the result first.
-    void showReward();
+    Flow showReward();
 
     // Showing the window starts the activity; a harness that drives the board itself turns
     // that off.
@@ -238,6 +276,19 @@ public:
     // first layout of a task).
     void forgetDecodedPictures() { pictures_.clear(); }
     bool activityRunning() const { return activityRunning_; }
+    // Exit, the early exit or the review's stop asked for what is playing to end.
+    bool stopRequested() const;
+    // Told of every phase the run enters (tests follow the run with it).
+    std::function<void(activity::Phase)> onPhase;
+
+    // ---- The step log and the teacher's keys (FormAnimationTeacherKeys.cpp) ----
+    // The rows of the task on the board, written to the step log with the task's results.
+    const activity::StepRecorder& stepRecorder() const { return stepRecorder_; }
+    // A key of the teacher's: F1 to F5 log a prompt level for the next placement, F9 (or Pause)
+    // holds and resumes timed scanning. True when the key is one of them; it is never a switch.
+    bool takeTeacherKey(bool press, int qtKey);
+    // Timed scanning held by the teacher: the highlight stays where it is until resumed.
+    bool scanPausedByTeacher() const { return scanPausedAt_ >= 0.0; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -248,14 +299,32 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
+    // A handler as the controls call it: guarded against running inside another, then the
+    // flow is woken up to act on what it decided.
+    template <typename F>
+    auto handle(F f) {
+        return [this, f](auto&&... args) {
+            {
+                activity::ActivityRun::Entry entry;
+                if constexpr (std::is_invocable_v<F, decltype(args)...>) {
+                    f(args...);
+                } else {
+                    f();
+                }
+            }
+            run_.wakeUp();
+        };
+    }
+
 private:
-    // Where the activity stands, for what a window close means at that moment.
-    enum class Phase { Loading, BeforeRun, Run, Reward, Menu };
+    // The flow of the whole activity, and what follows its end.
+    Flow activityFlow();
+    void endActivity();
 
     // What leaving the activity (closing or unloading the window) means where it stands.
     void leaveActivity();
     // The board of a new run: empty, laid out, introduced.
-    void startRun();
+    Flow startRun();
     void createBoardControls();
     void createButtons();
     void createMenu();
@@ -272,9 +341,9 @@ private:
     // The picture of slot k ("0" for a file that has gone), or the missing-picture card.
     void loadStepPicture(int k, const QString& file, QSize size);
     void showOwnPicture(PictureBox* box, const QString& bareName);
-    void glideHand(const activity::GlidePath& path);
-    int checkBoxes(activity::BoardLayout layout);
-    void sendHomeFromBox(int box);
+    Flow glideHand(activity::GlidePath path);
+    FlowOf<int> checkBoxes(activity::BoardLayout layout);
+    Flow sendHomeFromBox(int box);
     void showBoxAgain(int box);
     int menuMethod() const;
     void untickTask(int position);
@@ -284,17 +353,88 @@ private:
     activity::BoardOptions options_;
     QStringList undecodablePictures_;
     PictureCache pictures_;
-    Phase phase_ = Phase::Loading;
+    activity::ActivityRun run_;
+    bool beforeRun_ = false;  // the clip or lesson before a task: their early exit applies
+    bool resultRecorded_ = false;
+    bool lessonRequested_ = false;
+    bool videoRequested_ = false;
+    bool lessonStopped_ = false;
     bool leaving_ = false;  // the window is being closed or unloaded: the activity ends
     bool startsOnShow_ = true;
     bool activityRunning_ = false;
     bool deleteWhenDone_ = false;
 
+    // ---- Switch timing ----
+    // Reads the student's profile; a damaged file is told once per activity.
+    void useAccessProfile();
+    // Now on the monotonic clock in milliseconds: the switches' and the timed scan's clock.
+    static std::int64_t switchClockMs();
+    // What the filter decided: a taken press acts as the switch pressed in the run's phase; a
+    // press that waits for its time gets a timer.
+    void actOnSwitch(const SwitchDecision& decision);
+    void takeSwitch(SwitchId which);
+    void armSwitchTimer();
+    void switchTimerDue();
+    // A mouse button down (or up) on the picture of `slot` (or kBoxClick: a box, an arrow, the
+    // status line) in methods 1 to 3.
+    static constexpr int kBoxClick = -1;
+    void pictureSwitch(int slot, bool down);
+    // The click on such a control that now ends: true when its press counted.
+    bool pictureClickCounts();
+    AccessProfile access_;
+    SwitchFilter switches_;
+    ScanClock scanClock_;
+    std::unique_ptr<Timer> switchTimer_;
+    QString accessProblemTold_;
+    int mousePictureSlot_ = 0;        // the control the mouse button went down on (methods 1 to 3)
+    bool mousePictureTaken_ = false;  // that press counts: its click selects
+
     // ---- Access methods ----
-    bool runStepScanning();
-    bool runDirectSelection();
-    bool runTimedScanning();
+    FlowOf<bool> runStepScanning();
+    FlowOf<bool> runDirectSelection();
+    FlowOf<bool> runTimedScanning();
+    // Timed scanning: the pictures a round visits from ScanSlot (0 when it is none of them), a
+    // new round from where the highlight is, and the wait until the next step (< 0: none).
+    int scanRoundFromHere() const;
+    void startScanRound();
+    double secondsUntilScanStep() const;
+    bool scanRoundPending_ = false;
+    // Says the highlighted picture as the highlight arrives (narration, or the student's cue);
+    // timed scanning waits for the cue's end when the profile says so (cueHolds_).
+    void sayHighlighted();
+    // The cue has ended: the time on the picture counts from now.
+    void followCue();
+    bool cueHolds_ = false;
+    // The wait of the scanning and clicking runs: until input, the reminder or the deadline
+    // (seconds, < 0 none), then the review or the clip if asked for.
+    Flow waitForStudent(double seconds = -1.0);
+    // Sets the phase and the cursor that tells the student whether presses are taken.
+    void enterPhase(activity::Phase phase);
     void wireAccessHandlers();
+    // How the board reads to assistive technology (names, states, covering layers).
+    void setUpAccessibility();
+    void refreshBoardAccessibility();
+    void highlightChoiceForAccess(int choice);  // 0: none
+    // The reward's verdict as the recording says it (0 stars: the reward is off).
+    static QString verdictText(int stars);
+    int highlightedSlot_ = 0;  // the slot highlightSlot last surrounded
+    // The bar, its buttons, the captions and their fonts at the sizes of this screen.
+    void fitToScreen(QSize screen);
+    static constexpr int kPictureTitlePixels = 16;  // on a 768-pixel screen
+    static constexpr int kTaskTitlePixels = 24;
+    static constexpr int kStatusPixels = 13;
+    // The scan's stops beyond the pictures: the buttons on screen, when the student's profile
+    // asks for them (methods 1 and 3).
+    void startScanStops();
+    std::vector<activity::ScanButton> scannedButtons() const;
+    PictureButton* scanButtonWidget(activity::ScanButton button) const;
+    // The highlight to the next stop (a picture or a button), shown and said.
+    void moveScan(bool sayPicture = true);
+    void showScanStop(bool sayPicture = true);
+    // A select press on a highlighted button presses it; true when it did.
+    bool takeScannedButton();
+    bool scanButtons_ = false;
+    activity::ScanButton scanButton_ = activity::ScanButton::None;
     // The mouse's press on a picture of the window while a picture is carried (click to carry):
     // wherever it lands, it is the dropping click of the carried picture. True when taken.
     bool carryPress(QEvent* event);
@@ -303,9 +443,10 @@ private:
     void dropPicture(int slot);
     void resetPointerState();
     QCursor handCursor_;
-    int droppingSlot_ = 0;                                // click to carry: the picture the dropping click let go
-    int pendingDrop_ = 0;                                 // a drop made while a sentence played, finished after it
-    std::array<int, 11> pickUps_{};                       // pick-ups of each slot, so a stale rejection is skipped
+    long clicks_ = 0;                // clicks that chose a picture, so one made during a move is not lost
+    int droppingSlot_ = 0;           // click to carry: the picture the dropping click let go
+    int pendingDrop_ = 0;            // a drop made while a sentence played, finished after it
+    std::array<int, 11> pickUps_{};  // pick-ups of each slot, so a stale rejection is skipped
     std::vector<std::pair<int, int>> pendingRejections_;  // (slot, its pick-ups at the drop)
 
     // ---- Results and reward (FormAnimationReward.cpp) ----
@@ -320,14 +461,31 @@ private:
     void createTelevision();
     // Moves the lesson's hand one twip per step along the path; false when the lesson was
     // stopped on the way.
-    bool moveLessonHand(const activity::GlidePath& path);
+    FlowOf<bool> moveLessonHand(activity::GlidePath path);
     void placeLessonHand();
     bool clipExists() const;
     // The clip on the panel: announcement, playing, the wait. beforeTask adds the early-exit
     // test and the second of silence.
-    void showClip(bool beforeTask);
-    void announceClip();
-    void waitForClip(bool beforeTask);
+    Flow showClip(bool beforeTask);
+    Flow announceClip();
+    Flow waitForClip(bool beforeTask);
+
+    // ---- The step log and the teacher's keys (FormAnimationTeacherKeys.cpp) ----
+    // A new board: the recorder starts the task's rows with the pictures placed in advance.
+    void startStepLog();
+    // The picture of `slot` went into `box` (right or wrong).
+    void recordPlacement(int slot, int box);
+    // Hands the task's rows to the step log (with the task's results, once).
+    Status saveStepRows();
+    // The activity's end: the status line and timed scanning as they were.
+    void endTeacherKeys();
+    void showTeacherNote(const QString& note);
+    QString statusCaptionNow() const;
+    void pauseOrResumeScanning();
+    activity::StepRecorder stepRecorder_;
+    QString loadedTaskFile_;
+    double scanPausedAt_ = -1.0;  // monotonic seconds when the teacher paused timed scanning
+    std::unique_ptr<Timer> noteTimer_;
 
     std::unique_ptr<MediaPlayer> player_;
     QString clipPath_;

@@ -26,6 +26,7 @@ QColor backgroundColor() {
 
 void FormAnimation::loadTask(const QString& taskFile) {
     TaskInvalid = 0;
+    loadedTaskFile_ = taskFile;
     const QString notValid = tr("The task %1 is not valid.");
     auto task = readTaskFile(taskFile, TaskReaders::activity);
     if (!task) {
@@ -62,7 +63,6 @@ void FormAnimation::loadTask(const QString& taskFile) {
 
 void FormAnimation::showLoadingProblem(const QString& problem) {
     setGeometry(QRect(QPoint(0, 0), platform::screen().sizePixels()));
-    platform::pump().doEvents();
     platform::messages().ok(problem);
     TaskInvalid = 1;
 }
@@ -132,6 +132,8 @@ void FormAnimation::layOutBoard() {
     in.screen = platform::screen().sizePixels();
     in.stepCount = n;
     in.options = options_;
+    in.design = activity::studentDesign(in.screen);
+    fitToScreen(in.screen);
     in.design.taskTitleHeight = LabelTaskTitle->height();
     in.design.statusLineHeight = LabGeneralInfo->height();
     in.design.pictureTitleHeight = LabShowTitle[1]->height();
@@ -155,6 +157,7 @@ void FormAnimation::layOutBoard() {
     pictures_.prefetch(wanted);
     applyBoard();
     placeJumpStart(s);
+    startStepLog();
     show();
 
     if (!undecodablePictures_.isEmpty()) platform::messages().ok(undecodablePictures_.join(u'\n'));
@@ -203,6 +206,25 @@ void FormAnimation::applyBoard() {
         PicSeparator[b]->show();
         PicBase[b]->raise();
     }
+}
+
+void FormAnimation::fitToScreen(QSize screen) {
+    const activity::BoardDesign d = activity::studentDesign(screen);
+    const double s = activity::screenScale(screen);
+    const auto scaled = [s](int pixels) { return static_cast<int>(std::lround(pixels * s)); };
+    LabelTaskTitle->resize(LabelTaskTitle->width(), d.taskTitleHeight);
+    LabelTaskTitle->setPixelSize(scaled(kTaskTitlePixels));
+    LabGeneralInfo->resize(LabGeneralInfo->width(), d.statusLineHeight);
+    LabGeneralInfo->setPixelSize(scaled(kStatusPixels));
+    for (int k = 0; k <= 10; ++k) {
+        LabShowTitle[k]->resize(LabShowTitle[k]->width(), d.pictureTitleHeight);
+        LabShowTitle[k]->setPixelSize(scaled(kPictureTitlePixels));
+    }
+    PicExit->resize(d.exitButton);
+    PicExitEarly->resize(d.exitButton);
+    PicPlayVideo->resize(d.videoButton);
+    PicPlayLesson->resize(d.reviewButton);
+    PicStopLessonBut->resize(d.reviewButton);
 }
 
 void FormAnimation::applySlot(int k) {

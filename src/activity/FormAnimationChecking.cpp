@@ -11,31 +11,33 @@
 #include "library/PathHelpers.h"
 #include "platform/Services.h"
 
-void FormAnimation::rejectPlacement(int slot) {
+FormAnimation::Flow FormAnimation::rejectPlacement(int slot) {
     // Said whatever the narration option is: the student must know why the picture goes back.
-    sound.sequence_wave_start_sync(insertPath(activity::files::kThisDoesntGoHere));
-    returnHome(slot, activity::HomeVariant::Rejection);
+    co_await say(insertPath(activity::files::kThisDoesntGoHere));
+    enterPhase(activity::Phase::Moving);
+    co_await returnHome(slot, activity::HomeVariant::Rejection);
     clearBoxOf(slot);
     sound.LastNarratedPicture = -1;
 }
 
-int FormAnimation::checkSequence() {
+FormAnimation::FlowOf<int> FormAnimation::checkSequence() {
     // Until every box is filled nothing is checked and nothing on the screen changes: the Exit
     // button stays where the student may be about to press it.
-    if (!activity::allBoxesFilled(board())) return 1;
+    if (!activity::allBoxesFilled(board())) co_return 1;
     PicExit->hide();
     ImArrowPointer->hide();
+    enterPhase(activity::Phase::Checking);
     WaitingForSound = 1;
-    const int result = checkBoxes(options_.layout);
+    const int result = co_await checkBoxes(options_.layout);
     WaitingForSound = 0;
     PicExit->show();
-    return result;
+    co_return result;
 }
 
-int FormAnimation::checkBoxes(activity::BoardLayout layout) {
+FormAnimation::FlowOf<int> FormAnimation::checkBoxes(activity::BoardLayout layout) {
     const bool vertical = activity::isVertical(layout);
     const QString howDid = insertPath(activity::files::kHowDid);
-    if (!vertical) sound.sequence_wave_start_sync(howDid);
+    if (!vertical) co_await say(howDid);
     PicScan->hide();
     ImScanPointer->hide();
     PicHand->hide();
@@ -43,54 +45,47 @@ int FormAnimation::checkBoxes(activity::BoardLayout layout) {
     PicHand->move(activity::checkHandStart(layout, PicHand->size(), PicSeq[1]->geometry(), LabelTaskTitle->geometry(),
                                            geometry_.window.width()));
     PicHand->raise();
-    if (vertical) {
-        sound.sequence_wave_start_sync(howDid);
-        platform::pump().doEvents();
-    }
+    if (vertical) co_await say(howDid);
 
     bool wrong = false;
     for (const int box : activity::readingOrder(Task.StepCount, layout)) {
         if (!activity::boxNeedsSendingBack(board(), box, layout)) continue;
+        if (ExitRequested == 1) break;
         PicSeq[box]->hide();
         PicHand->show();
-        glideHand(activity::handToMiddleOf(layout, PicHand->size(), PicSeq[box]->geometry()));
+        co_await glideHand(activity::handToMiddleOf(layout, PicHand->size(), PicSeq[box]->geometry()));
+        if (ExitRequested == 1) break;
         // Decided when the hand gets there: a pointer student may have moved the picture.
         const activity::BoardState s = board();
         if (!activity::boxNeedsSendingBack(s, box, layout)) {
             showBoxAgain(box);
             continue;
         }
-        sendHomeFromBox(box);
+        co_await sendHomeFromBox(box);
         wrong = true;
     }
-    if (wrong) {
-        glideHand(activity::handOffScreen(layout, PicHand->size(), geometry_.window.size()));
-        sound.sequence_wave_start_sync(insertPath(activity::files::kKeepTrying));
+    if (wrong && ExitRequested != 1) {
+        co_await glideHand(activity::handOffScreen(layout, PicHand->size(), geometry_.window.size()));
+        co_await say(insertPath(activity::files::kKeepTrying));
     }
     PicHand->hide();
     // Solved only when every box really holds its step (one emptied during the check is not).
-    return wrong ? 1 : activity::checkResult(board(), layout);
+    co_return wrong ? 1 : activity::checkResult(board(), layout);
 }
 
-void FormAnimation::sendHomeFromBox(int box) {
+FormAnimation::Flow FormAnimation::sendHomeFromBox(int box) {
     const int slot = BoxSlot[box];
-    sound.sayDoesntGoHere(slot);
-    returnHome(slot, activity::HomeVariant::Check);
+    for (const QString& sentence : sound.doesntGoHere(slot)) co_await say(sentence);
+    enterPhase(activity::Phase::Checking);
+    co_await returnHome(slot, activity::HomeVariant::Check);
     activity::BoardState s = board();
     activity::emptyBox(s, box);
     storeBoard(s);
     showBoxAgain(box);
 }
 
-void FormAnimation::glideHand(const activity::GlidePath& path) {
-    // The hand moves slower than a picture, and lets events run before each step.
-    const double delay = activity::checkHandDelay(StudentOptions.AnimationSpeed);
-    activity::GlideWalk walk(path);
-    for (;;) {
-        platform::pump().doEvents();
-        const std::optional<QPoint> next = walk.next(PicHand->pos());
-        if (!next) break;
-        PicHand->move(*next);
-        killtime(delay);
-    }
+FormAnimation::Flow FormAnimation::glideHand(activity::GlidePath path) {
+    // The hand moves slower than a picture; it ends where its last step took it (no snap).
+    path.snap.reset();
+    co_await glide(PicHand, std::move(path), activity::checkHandDelay(StudentOptions.AnimationSpeed));
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "activity/ActivityFiles.h"
+#include "activity/ActivityRun.h"
 #include "activity/ActivityWidgets.h"
 #include "activity/FormAnimation.h"
 #include "app/Forms.h"
@@ -24,30 +25,36 @@ void FormAnimation::Form_Activate() {
     if (activityRunning_) return;
     activityRunning_ = true;
     leaving_ = false;
+    accessProblemTold_.clear();
     setFocus();
     platform::clock().randomize();
     loadButtonFaces();
+    fitToScreen(platform::screen().sizePixels());
+    run_.start(activityFlow(), [this] { endActivity(); });
+}
 
-    runTaskQueue();
+FormAnimation::Flow FormAnimation::activityFlow() { co_await runTaskQueue(); }
 
+void FormAnimation::endActivity() {
     tidyTaskWindow();
-    phase_ = Phase::Loading;
+    endTeacherKeys();
     activityRunning_ = false;
+    enterPhase(activity::Phase::Idle);
     hide();
     handBackResultsProblems();
     showForm(FormId::Task);
     if (deleteWhenDone_) deleteLater();
 }
 
-void FormAnimation::runTaskQueue() {
+FormAnimation::Flow FormAnimation::runTaskQueue() {
     const int count = std::min<int>(ChosenTaskCount, kMaxChosenTasks);
     int i = 1;
     while (count >= 1) {
-        loadAndRunTask(ChosenTaskList[i]);
+        co_await loadAndRunTask(ChosenTaskList[i]);
         untickTask(ChosenTaskIndex[i]);
         if (TaskInvalid == 1) break;
         if (ExitRequested == 1 || ExitEarlyRequested == 1 || leaving_) break;
-        const int choice = askWhatNext();
+        const int choice = co_await askWhatNext();
         if (choice == 1) break;
         // After the last task the next one is the first again: only the menu, an exit or an
         // invalid task ends the queue.
@@ -58,99 +65,121 @@ void FormAnimation::runTaskQueue() {
     ExitEarlyRequested = 0;
 }
 
-void FormAnimation::loadAndRunTask(const QString& taskFile) {
-    phase_ = Phase::Loading;
+FormAnimation::Flow FormAnimation::loadAndRunTask(QString taskFile) {
+    enterPhase(activity::Phase::Loading);
+    resultRecorded_ = false;
     loadTask(taskFile);
-    if (TaskInvalid == 1 || leaving_) return;
-    phase_ = Phase::BeforeRun;
+    if (TaskInvalid == 1 || leaving_) co_return;
+    beforeRun_ = true;
     if (StudentOptions.VideoBeforeTask == 1) {
-        playVideoBeforeTask();
-        if (ExitEarlyRequested == 1) return;
+        co_await playVideoBeforeTask();
+        if (ExitEarlyRequested == 1 || leaving_) {
+            beforeRun_ = false;
+            co_return;
+        }
     }
     if (StudentOptions.ReviewBeforeTask == 1) {
-        playLesson();
-        if (ExitEarlyRequested == 1) return;
+        co_await playLesson();
+        if (ExitEarlyRequested == 1 || leaving_) {
+            beforeRun_ = false;
+            co_return;
+        }
     }
+    beforeRun_ = false;
     if (isPointerMethod(StudentOptions.AccessMethod)) {
-        runPointerTask();
+        co_await runPointerTask();
     } else {
-        runScanningTask();
+        co_await runScanningTask();
     }
 }
 
-void FormAnimation::startRun() {
-    phase_ = Phase::Run;
+FormAnimation::Flow FormAnimation::startRun() {
+    enterPhase(activity::Phase::Introduction);
     resetBoard();
+    useAccessProfile();
     enableClickSelect();
     PicTV->hide();
     layOutBoard();
-    introduceTask();
+    co_await introduceTask();
 }
 
-void FormAnimation::runScanningTask() {
-    startRun();
-    platform::pump().doEvents();
-    if (ExitRequested == 1) return;
+FormAnimation::Flow FormAnimation::runScanningTask() {
+    co_await startRun();
+    if (ExitRequested == 1) co_return;
 
-    SpaceReleased = 1;
-    EnterReleased = 1;
+    ScanRequested = 0;
+    SelectRequested = 0;
     const int method = options_.accessMethod;
     if (method == 1) {
         // Nothing happens on the board until the first press of the scan switch.
-        ScanRequested = 0;
+        enterPhase(activity::Phase::FirstPress);
         while (ScanRequested != 1) {
-            platform::pump().waitEvents();
-            if (ExitRequested == 1) return;
+            co_await run_.wake();
+            co_await servePlayRequests();
+            if (ExitRequested == 1) co_return;
         }
         ScanRequested = 0;
         SelectRequested = 0;
     }
+    enterPhase(activity::Phase::Waiting);
     ScanSlot = 1;
-    if (!runSelectionLoop()) return;
+    const bool solved = co_await runSelectionLoop();
+    if (!solved) co_return;
 
-    phase_ = Phase::Reward;
-    platform::pump().doEvents();
     // An exit that came while the last check ran has recorded the task as not finished already;
     // a reward now would record it a second time as finished.
-    if (ExitRequested != 1) showReward();
+    if (ExitRequested != 1) co_await showReward();
 }
 
-void FormAnimation::runPointerTask() {
-    startRun();
+FormAnimation::Flow FormAnimation::runPointerTask() {
+    co_await startRun();
     PicScan->hide();
     ImScanPointer->hide();
     PicExit->show();
-    platform::pump().doEvents();
 
-    SpaceReleased = 1;
-    EnterReleased = 1;
     ScanSlot = 1;
     resetPointerState();  // Dragging, PointerButtonDown, the carried picture
     const int method = options_.accessMethod;
+    // Click to carry: the picture follows the pointer also when no button is held.
+    const auto trackPointer = [this](bool on) {
+        setMouseTracking(on);
+        for (QWidget* child : findChildren<QWidget*>()) child->setMouseTracking(on);
+    };
+    if (method == 5) trackPointer(true);
     while (ExitRequested != 1) {
-        if (checkSequence() != 1) {
+        enterPhase(activity::Phase::Waiting);
+        const int going = co_await checkSequence();
+        if (going != 1) {
             if (ExitRequested == 1) break;  // as above: the exit has recorded the task
-            phase_ = Phase::Reward;
-            sound.sequence_wave_start_sync(activity::files::kSilenceHalfSecond);
-            showReward();
+            // Solved: the task counts as finished even if the student leaves before the reward.
+            TaskFinished = 1;
+            co_await say(activity::files::kSilenceHalfSecond);
+            if (ExitRequested == 1) {
+                recordOnce();
+                break;
+            }
+            co_await showReward();
             if (ExitRequested == 1) break;
-            sound.sequence_wave_start_sync(activity::files::kSilenceOneSecond);
+            enterPhase(activity::Phase::Reward);
+            co_await say(activity::files::kSilenceOneSecond);
             break;
         }
+        enterPhase(activity::Phase::Waiting);
         // The pictures are picked up and dropped by the pointer handlers while this waits.
-        platform::pump().waitEvents();
-        finishPendingDrops();
-        if (method == 5 && HeldSlot != 0) followCursor(HeldSlot);
+        co_await run_.wake();
+        co_await servePlayRequests();
+        co_await finishPendingDrops();
     }
+    if (method == 5) trackPointer(false);
     resetPointerState();
 }
 
 void FormAnimation::PicExit_Click() {
     PicScan->hide();
     ImScanPointer->hide();
-    if (ExitRequested == 1) return;
+    if (ExitRequested == 1 || !activity::takesInput(run_.phase(), activity::Input::Exit)) return;
     ExitRequested = 1;
-    recordResults();
+    recordOnce();
     for (int k = 0; k <= 10; ++k) {
         PicBase[k]->hide();
         PicSeq[k]->hide();
@@ -158,6 +187,7 @@ void FormAnimation::PicExit_Click() {
         LabShowTitle[k]->hide();
         BoxStep[k] = 0;
     }
+    run_.wakeUp();
 }
 
 void FormAnimation::PicExitEarly_Click() {
@@ -165,12 +195,52 @@ void FormAnimation::PicExitEarly_Click() {
     PicScan->hide();
     ImScanPointer->hide();
     ExitEarlyRequested = 1;
+    run_.wakeUp();
 }
 
 void FormAnimation::PicPlayLesson_Click() {
-    LessonFromButton = 1;
-    playLesson();
-    LessonFromButton = 0;
+    // Played by the run at its next wait, not inside this handler.
+    if (activity::takesInput(run_.phase(), activity::Input::Review)) lessonRequested_ = true;
+    run_.wakeUp();
+}
+
+FormAnimation::Flow FormAnimation::servePlayRequests() {
+    while ((lessonRequested_ || videoRequested_) && ExitRequested != 1) {
+        const activity::Phase before = run_.phase();
+        if (lessonRequested_) {
+            lessonRequested_ = false;
+            LessonFromButton = 1;
+            co_await playLesson();
+            LessonFromButton = 0;
+        } else {
+            videoRequested_ = false;
+            co_await playVideoOnRequest();
+        }
+        enterPhase(before);
+    }
+    lessonRequested_ = false;
+    videoRequested_ = false;
+}
+
+void FormAnimation::enterPhase(activity::Phase phase) {
+    using activity::Phase;
+    // A switch held down while the window changes does not count when its time comes.
+    if (phase != run_.phase()) {
+        switches_.windowChanged();
+        armSwitchTimer();
+    }
+    run_.setPhase(phase);
+    refreshBoardAccessibility();
+    if (onPhase) onPhase(phase);
+    // The hourglass while the program talks or checks: the student sees that presses wait.
+    const bool busy = phase == Phase::Introduction || phase == Phase::Speaking || phase == Phase::Checking;
+    if (busy) {
+        setCursor(Qt::WaitCursor);
+    } else if (HeldSlot != 0 || Dragging == 1) {
+        setCursor(handCursor_);
+    } else {
+        unsetCursor();
+    }
 }
 
 void FormAnimation::untickTask(int position) {
@@ -183,4 +253,27 @@ void FormAnimation::untickTask(int position) {
 
 void FormAnimation::tidyTaskWindow() {
     if (TaskQueueList* list = taskQueueList()) tidyTaskList(*list);
+}
+
+bool FormAnimation::stopRequested() const { return ExitRequested == 1 || ExitEarlyRequested == 1 || lessonStopped_; }
+
+FormAnimation::Flow FormAnimation::say(QString waveName) {
+    const activity::Phase before = run_.phase();
+    const std::int16_t waitingBefore = WaitingForSound;
+    enterPhase(activity::Phase::Speaking);
+    WaitingForSound = 1;
+    sound.startSentence(waveName);
+    // The end of the sound is looked for at this interval while it plays (and at once on an
+    // exit); nothing is looked at while nothing plays.
+    constexpr double kSoundEndCheckSeconds = 0.02;
+    while (sound.sentencePlaying() && !stopRequested()) co_await run_.wake(kSoundEndCheckSeconds);
+    sound.endSentence();
+    WaitingForSound = waitingBefore;
+    enterPhase(before);
+}
+
+void FormAnimation::recordOnce() {
+    if (resultRecorded_) return;
+    resultRecorded_ = true;
+    recordResults();
 }

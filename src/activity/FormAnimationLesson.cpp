@@ -64,15 +64,23 @@ void FormAnimation::createLessonControls() {
 
     PicStopLessonBut = new PictureButton(this, QStringLiteral("PicStopLessonBut"), tr("Stop"));
     PicStopLessonBut->resize(activity::BoardDesign().reviewButton);
+    PicStopLessonBut->setFaceFitted(true);
     PicStopLessonBut->hide();
     connect(PicStopLessonBut, &QAbstractButton::clicked, this, &FormAnimation::PicStopLessonBut_Click);
 }
 
-void FormAnimation::PicStopLessonBut_Click() { ExitRequested = 1; }
+// The stop button ends the lesson only; an exit asked for meanwhile stays asked for.
+void FormAnimation::PicStopLessonBut_Click() {
+    lessonStopped_ = true;
+    run_.wakeUp();
+}
 
-void FormAnimation::playLesson() {
-    // A lesson from the review button may run inside any wait of the task (a glide, the final
-    // check): what it hides and the sentence flag come back as they were.
+FormAnimation::Flow FormAnimation::playLesson() {
+    // A lesson from the review button is played at a wait of the task: what it hides and the
+    // sentence flag come back as they were.
+    const activity::Phase phaseBefore = run_.phase();
+    enterPhase(activity::Phase::Lesson);
+    lessonStopped_ = false;
     const bool exitShown = !PicExit->isHidden();
     const bool videoShown = !PicPlayVideo->isHidden();
     const bool reviewShown = !PicPlayLesson->isHidden();
@@ -152,14 +160,11 @@ void FormAnimation::playLesson() {
     }
 
     FrameLesson->show();
-    FrameLesson->repaint();
-    platform::pump().doEvents();
     lessonHandTwips_ = g.handStart;
     placeLessonHand();
     PicHandLesson->raise();
     PicHandLesson->show();
     show();
-    platform::pump().doEvents();
 
     // The sentences and the hand's moves between them.
     activity::LessonScriptInput script;
@@ -168,21 +173,21 @@ void FormAnimation::playLesson() {
     script.introFile = Task.TaskIntroFile;
     for (int s = 1; s <= n; ++s) script.narrationFile[s] = Task.StepLessonWaveFile[s];
     script.fileExists = [](const QString& name) { return fileExists(insertPath(name)); };
-    const auto stopped = [] { return ExitRequested == 1 || ExitEarlyRequested == 1; };
-    for (const activity::LessonItem& item : activity::lessonScript(script)) {
-        if (stopped()) break;
+    const std::vector<activity::LessonItem> items = activity::lessonScript(script);
+    for (const activity::LessonItem& item : items) {
+        if (stopRequested()) break;
         switch (item.kind) {
             case activity::LessonItem::Kind::Play:
-                sound.sequence_wave_start_sync(insertPath(item.file));
+                co_await say(insertPath(item.file));
                 break;
             case activity::LessonItem::Kind::StopWave:
                 stopWave();
                 break;
             case activity::LessonItem::Kind::MoveHand:
-                moveLessonHand(activity::lessonHandToPlace(in.layout, in.hand, g.places[item.place]));
+                co_await moveLessonHand(activity::lessonHandToPlace(in.layout, in.hand, g.places[item.place]));
                 break;
             case activity::LessonItem::Kind::MoveHandOffScreen:
-                moveLessonHand(activity::handOffScreen(in.layout, in.hand, in.screen));
+                co_await moveLessonHand(activity::handOffScreen(in.layout, in.hand, in.screen));
                 break;
         }
     }
@@ -201,30 +206,40 @@ void FormAnimation::playLesson() {
         ImLesson[k]->hide();
         LabShowTitleLesson[k]->hide();
     }
-    platform::pump().doEvents();
-    // The stop button ends only the lesson. An exit because the window is being left stays.
-    if (!leaving_) ExitRequested = 0;
+    lessonStopped_ = false;
     stopWave();
     WaitingForSound = waitingBefore;
+    enterPhase(phaseBefore);
 }
 
-bool FormAnimation::moveLessonHand(const activity::GlidePath& path) {
-    const double delay = activity::lessonHandDelay(StudentOptions.AnimationSpeed);
-    activity::GlideWalk walk(path);
+FormAnimation::FlowOf<bool> FormAnimation::moveLessonHand(activity::GlidePath path) {
+    const double perStep = secondsPerStep(activity::lessonHandDelay(StudentOptions.AnimationSpeed),
+                                          killtimeSecondsPerCount(), kTwipStepDrawingSeconds);
+    const std::optional<QPoint> snap = path.snap;
+    activity::GlideWalk walk(std::move(path));
+    const double start = platform::clock().monotonicSeconds();
+    long done = 0;
     for (;;) {
-        platform::pump().doEvents();
-        if (ExitRequested == 1 || ExitEarlyRequested == 1) return false;
-        const std::optional<QPoint> next = walk.next(lessonHandTwips_);
-        if (!next) break;
-        lessonHandTwips_ = *next;
+        if (stopRequested()) co_return false;
+        const long due = stepsDue(platform::clock().monotonicSeconds() - start, perStep, done);
+        bool arrived = false;
+        for (; done < due; ++done) {
+            const std::optional<QPoint> next = walk.next(lessonHandTwips_);
+            if (!next) {
+                arrived = true;
+                break;
+            }
+            lessonHandTwips_ = *next;
+        }
         placeLessonHand();
-        killtime(delay);
+        if (arrived) break;
+        co_await run_.frame();
     }
-    if (path.snap) {
-        lessonHandTwips_ = *path.snap;
+    if (snap) {
+        lessonHandTwips_ = *snap;
         placeLessonHand();
     }
-    return true;
+    co_return true;
 }
 
 void FormAnimation::placeLessonHand() {

@@ -1,6 +1,7 @@
 // The menu after a solved task: next task, the same task again, or back to the task list. The
 // scanning methods move a highlight over the three choices (by the scan switch, or by time).
 
+#include <algorithm>
 #include <array>
 
 #include "activity/ActivityFiles.h"
@@ -26,11 +27,11 @@ bool scansTheMenu(int method) { return method == 1 || method == 3; }
 
 int FormAnimation::menuMethod() const { return knownChoice(StudentOptions.AccessMethod, kAccessMethodChoices); }
 
-int FormAnimation::askWhatNext() {
-    phase_ = Phase::Menu;
-    const std::array<QString, 4> prompts = {QString(), insertPath(activity::files::kNextActivity),
-                                            insertPath(activity::files::kSameActivity),
-                                            insertPath(activity::files::kActivitySelection)};
+FormAnimation::FlowOf<int> FormAnimation::askWhatNext() {
+    enterPhase(activity::Phase::Menu);
+    const QStringList prompts = {QString(), insertPath(activity::files::kNextActivity),
+                                 insertPath(activity::files::kSameActivity),
+                                 insertPath(activity::files::kActivitySelection)};
     FrameContinue->hide();
     NextTaskClicked = 0;
     SameTaskClicked = 0;
@@ -53,19 +54,23 @@ int FormAnimation::askWhatNext() {
     QPalette pal = FrameContinue->palette();
     pal.setColor(QPalette::Window, palette().color(QPalette::Window));
     FrameContinue->setPalette(pal);
-    PictureButton* const images[4] = {nullptr, ImageContinueNext, ImageContinueReplay, ImageContinueTask};
-    const QString faces[4] = {QString(), activity::files::kMenuNext, activity::files::kMenuReplay,
-                              activity::files::kMenuTaskList};
-    for (int c = 1; c <= 3; ++c) {
-        images[c]->setGeometry(QRect(toPixels(menu.choice[c].topLeft()), sizeToPixels(menu.choice[c].size())));
-        loadFace(images[c], faces[c]);
-    }
+    // (In a function of its own: arrays cannot live in a flow's frame with g++ 12.)
+    [&] {
+        PictureButton* const images[4] = {nullptr, ImageContinueNext, ImageContinueReplay, ImageContinueTask};
+        const QString faces[4] = {QString(), activity::files::kMenuNext, activity::files::kMenuReplay,
+                                  activity::files::kMenuTaskList};
+        for (int c = 1; c <= 3; ++c) {
+            images[c]->setGeometry(QRect(toPixels(menu.choice[c].topLeft()), sizeToPixels(menu.choice[c].size())));
+            loadFace(images[c], faces[c]);
+        }
+    }();
     ShapeContinueScan->resize(sizeToPixels(kHighlightTwips));
 
     const int method = menuMethod();
     activity::MenuChoice choice = activity::MenuChoice::NextTask;
     if (scansTheMenu(method)) {
         ShapeContinueScan->move(toPixels(menu.firstHighlight));
+        highlightChoiceForAccess(static_cast<int>(choice));
         ShapeContinueScan->show();
         ShapeContinueScan->raise();
     } else {
@@ -76,20 +81,38 @@ int FormAnimation::askWhatNext() {
     FrameContinue->show();
     PicRewardMain->hide();
 
+    // Presses made before the menu showed (during the reward) were not taken.
+    ScanRequested = 0;
+    SelectRequested = 0;
     double scanStart = platform::clock().monotonicSeconds();
     const bool narrate = StudentOptions.Narration == 1 && scansTheMenu(method);
-    if (narrate) sound.sequence_wave_start_sync(prompts[1]);
-
-    const auto moveHighlight = [&] {
-        choice = activity::nextMenuChoice(choice);
-        ShapeContinueScan->move(toPixels(menu.highlight[static_cast<int>(choice)]));
-        if (narrate) sound.sequence_wave_start_sync(prompts[static_cast<int>(choice)]);
+    // The menu says each choice as the highlight reaches it; a press meanwhile is taken at once
+    // (it cuts the saying short), so a switch user never has to wait for the word to end.
+    const auto pressed = [this] {
+        return leaving_ || SelectRequested == 1 || ScanRequested == 1 || NextTaskClicked == 1 || SameTaskClicked == 1 ||
+               TaskListClicked == 1;
     };
-    // A select press still pending from the reward takes the highlighted choice: the flags are
-    // left as they are.
+    constexpr double kSoundEndCheckSeconds = 0.02;
+    if (narrate) {
+        sound.startSentence(prompts[1]);
+        while (sound.sentencePlaying() && !pressed()) co_await run_.wake(kSoundEndCheckSeconds);
+        sound.endSentence();
+    }
+
     int result = 0;
     while (result == 0) {
-        platform::pump().waitEvents();
+        double untilStep = -1.0;
+        if (method == 3) {
+            untilStep =
+                std::max(0.0, scanStart + StudentOptions.ScanInterval - platform::clock().monotonicSeconds()) + 0.001;
+        }
+        // A press this method does not use is dropped here, so it neither cuts a saying short
+        // again nor keeps the wait below from waiting.
+        if (method != 1) ScanRequested = 0;
+        if (!scansTheMenu(method)) SelectRequested = 0;
+        // A press that cut the saying short is acted on at once.
+        if (!pressed()) co_await run_.wake(untilStep);
+        bool moveHighlight = false;
         if (leaving_) {
             result = 1;
         } else if (NextTaskClicked == 1 || SameTaskClicked == 1 || TaskListClicked == 1) {
@@ -97,44 +120,63 @@ int FormAnimation::askWhatNext() {
         } else if (method == 1) {
             if (ScanRequested == 1) {
                 ScanRequested = 0;
-                moveHighlight();
+                moveHighlight = true;
             }
             if (SelectRequested == 1) result = activity::menuResult(choice);
         } else if (method == 3) {
             // On the monotonic clock: the highlight keeps moving across midnight.
             if (activity::timedScanDue(platform::clock().monotonicSeconds() - scanStart, StudentOptions.ScanInterval)) {
-                moveHighlight();
+                moveHighlight = true;
                 scanStart = platform::clock().monotonicSeconds();
             }
             if (SelectRequested == 1) result = activity::menuResult(choice);
         }
+        if (result == 0 && moveHighlight) {
+            choice = activity::nextMenuChoice(choice);
+            ShapeContinueScan->move(toPixels(menu.highlight[static_cast<int>(choice)]));
+            highlightChoiceForAccess(static_cast<int>(choice));
+            if (narrate) {
+                sound.startSentence(prompts[static_cast<int>(choice)]);
+                while (sound.sentencePlaying() && !pressed()) co_await run_.wake(kSoundEndCheckSeconds);
+                sound.endSentence();
+                scanStart = platform::clock().monotonicSeconds();
+            }
+        }
     }
+    highlightChoiceForAccess(0);
     FrameContinue->hide();
-    platform::pump().doEvents();
-    return result;
+    co_return result;
 }
 
 void FormAnimation::FrameContinue_Click() {
-    if (scansTheMenu(menuMethod())) SelectRequested = 1;
+    if (scansTheMenu(menuMethod()) && takesInput(phase(), activity::Input::Select)) SelectRequested = 1;
+    run_.wakeUp();
 }
 
+// A choice clicked: scanning, the highlighted choice is taken; else the one clicked.
 void FormAnimation::ImageContinueNext_Click() {
+    if (!takesInput(phase(), activity::Input::Choice)) return;
     if (scansTheMenu(menuMethod()))
         SelectRequested = 1;
     else
         NextTaskClicked = 1;
+    run_.wakeUp();
 }
 
 void FormAnimation::ImageContinueReplay_Click() {
+    if (!takesInput(phase(), activity::Input::Choice)) return;
     if (scansTheMenu(menuMethod()))
         SelectRequested = 1;
     else
         SameTaskClicked = 1;
+    run_.wakeUp();
 }
 
 void FormAnimation::ImageContinueTask_Click() {
+    if (!takesInput(phase(), activity::Input::Choice)) return;
     if (scansTheMenu(menuMethod()))
         SelectRequested = 1;
     else
         TaskListClicked = 1;
+    run_.wakeUp();
 }

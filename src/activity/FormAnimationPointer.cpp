@@ -106,20 +106,21 @@ void FormAnimation::dropPicture(int slot) {
     const activity::DropResult drop =
         activity::dropPicture(s, options_, slot, PicBase[slot]->geometry(), boxes, platform::screen().sizePixels());
     storeBoard(s);
+    if (drop.landingBox != 0) recordPlacement(slot, drop.landingBox);
     if (drop.playDropSound) sound.sequence_wave_start(insertPath(kDropSound), QStringLiteral("DONT_LOOP"));
     PicBase[slot]->move(drop.position);
     // The run loop says so and sends the picture home, unless the student has taken it again.
     if (drop.reject) pendingRejections_.emplace_back(slot, pickUps_[slot]);
 }
 
-void FormAnimation::finishPendingDrops() {
-    if (WaitingForSound == 1) return;
+FormAnimation::Flow FormAnimation::finishPendingDrops() {
+    if (WaitingForSound == 1) co_return;
     if (pendingDrop_ != 0) dropPicture(pendingDrop_);
     while (!pendingRejections_.empty() && ExitRequested != 1) {
         const auto [slot, pickUps] = pendingRejections_.front();
         pendingRejections_.erase(pendingRejections_.begin());
         const bool takenAgain = pickUps != pickUps_[slot] || HeldSlot == slot;
-        if (!takenAgain) rejectPlacement(slot);
+        if (!takenAgain) co_await rejectPlacement(slot);
     }
     if (ExitRequested == 1) pendingRejections_.clear();
 }

@@ -4,11 +4,16 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include <algorithm>
+
+#include "activity/ActivityAccessible.h"
 #include "activity/FormAnimation.h"
+#include "activity/Motion.h"
 #include "activity/ResultsRecord.h"
 #include "activity/Reward.h"
 #include "app/Globvars.h"
 #include "app/Killtime.h"
+#include "app/PendingStepsStore.h"
 #include "app/PictureWidgets.h"
 #include "audio/Sound.h"
 #include "library/PathHelpers.h"
@@ -41,20 +46,29 @@ void showCheckMark(PictureBox* check, QSize screen) {
     check->raise();
 }
 
-// One star, ring by ring from its outline inward, each ring shown as soon as it is drawn: no
-// event runs in between, as between the steps of a gliding picture.
-void drawStar(PictureBox* surface, const StarDrawing& star, double delay) {
-    for (const StarRing& ring : star.rings) {
-        const QPolygon path(QList<QPoint>(ring.path.begin(), ring.path.end()));
-        surface->drawOnPicture(path.boundingRect(), [&](QPainter& p) {
-            p.setPen(QPen(QColor(ring.colour.red, ring.colour.green, ring.colour.blue), 1));
-            p.drawPolyline(path);
-        });
-        killtime(delay);
-    }
+// One ring of a star, from its outline inward.
+void drawRing(PictureBox* surface, const StarRing& ring) {
+    const QPolygon path(QList<QPoint>(ring.path.begin(), ring.path.end()));
+    surface->drawOnPicture(path.boundingRect(), [&](QPainter& p) {
+        p.setPen(QPen(QColor(ring.colour.red, ring.colour.green, ring.colour.blue), 1));
+        p.drawPolyline(path);
+    });
 }
 
 }  // namespace
+
+QString FormAnimation::verdictText(int stars) {
+    switch (stars) {
+        case 5:
+            return tr("Perfect, you get 5 stars");
+        case 4:
+            return tr("Excellent, you get 4 stars");
+        case 3:
+            return tr("Good job, you get 3 stars");
+        default:
+            return tr("Very good.");
+    }
+}
 
 void FormAnimation::recordResults() {
     TaskResult r;
@@ -73,25 +87,35 @@ void FormAnimation::recordResults() {
     // A file that cannot be written keeps the record in memory for the next recording; the
     // student sees nothing of it.
     if (const Status s = ::recordResults(AppFolder, r, PendingTaskResults); !s) keepResultsProblem(s.error());
+    if (const Status s = saveStepRows(); !s) keepResultsProblem(s.error());
 }
 
 void FormAnimation::handBackResultsProblems() {
+    if (PendingTaskResults.isEmpty() && PendingSteps().isEmpty()) return;
+    // The files may be free again (a spreadsheet closed meanwhile).
+    bool saved = true;
     if (!PendingTaskResults.isEmpty()) {
-        // The file may be free again (a spreadsheet closed meanwhile).
         if (const Status retried = retryPendingResults(AppFolder, PendingTaskResults); !retried) {
             keepResultsProblem(retried.error());
-        } else if (!ResultsProblems.isEmpty()) {
-            ResultsProblems.append(tr("All results have now been saved."));
+            saved = false;
         }
     }
+    if (!PendingSteps().isEmpty()) {
+        if (const Status retried = retryPendingStepRows(AppFolder, PendingSteps()); !retried) {
+            keepResultsProblem(retried.error());
+            saved = false;
+        }
+    }
+    if (saved && !ResultsProblems.isEmpty()) ResultsProblems.append(tr("All results have now been saved."));
     // The task selection window is the teacher's: it shows the problems when it shows again.
 }
 
-void FormAnimation::showReward() {
+FormAnimation::Flow FormAnimation::showReward() {
+    enterPhase(activity::Phase::Reward);
     PicExit->hide();
     sound.DirectSS1.stop();
     TaskFinished = 1;
-    recordResults();
+    recordOnce();
 
     // The surface the stars are drawn on keeps them in its picture.
     const QSize screen = platform::screen().sizePixels();
@@ -105,34 +129,52 @@ void FormAnimation::showReward() {
     PicRewardMain->raise();
     PicRewardMain->show();
 
-    const RewardPlan plan = planReward(StudentOptions.RewardMode, IncorrectMoves, Task.StepCount, draw);
+    // Reduced stimulation: the reward as when it is off (the check mark and "Very good.", no
+    // song, no stars); the task is recorded all the same.
+    const int rewardMode = access_.reducedStimulation ? kRewardOff : StudentOptions.RewardMode;
+    const RewardPlan plan = planReward(rewardMode, IncorrectMoves, Task.StepCount, draw);
+    // The verdict in words, for a screen reader (the recording says the same).
+    activity::access::setName(PicRewardMain, verdictText(plan.stars));
+    activity::access::announce(PicRewardMain);
     showCheckMark(PicReward, screen);
-    if (StudentOptions.RewardMode != kRewardOff) {
+    if (rewardMode != kRewardOff) {
         // A missing song or verdict only stays silent.
-        sound.sequence_wave_start_sync(insertPath(plan.songFile));
-        sound.sequence_wave_start_sync(insertPath(plan.verdictFile));
+        co_await say(insertPath(plan.songFile));
+        co_await say(insertPath(plan.verdictFile));
         PicReward->hide();
-        repaint();
+        update();
 
         platform::clock().randomize();
         const QString starSound = insertPath(kRewardStarSound);
         // Without its sound a star is still drawn; a message now would stop the reward.
         const bool starSounds = waveFileExists(starSound);
         if (!starSounds) qWarning("The sound %s is missing.", qPrintable(starSound));
-        const double delay = 5.0 * StudentOptions.AnimationSpeed;
+        // Each ring takes the time of a delay of five times the animation speed; the rings due
+        // are drawn once per frame of the display.
+        const double perRing = secondsPerStep(5.0 * StudentOptions.AnimationSpeed, killtimeSecondsPerCount(), 0.0);
         for (const StarDrawing& star : layOutStars(PicRewardMain->size(), plan.stars, draw)) {
             if (starSounds) sound.sequence_wave_start(starSound, kDontLoop);
-            drawStar(PicRewardMain, star, delay);
+            const double start = platform::clock().monotonicSeconds();
+            long done = 0;
+            const long rings = static_cast<long>(star.rings.size());
+            while (done < rings) {
+                const long due = std::min(rings, stepsDue(platform::clock().monotonicSeconds() - start, perRing, done));
+                for (; done < due; ++done) drawRing(PicRewardMain, star.rings[static_cast<std::size_t>(done)]);
+                if (done < rings) co_await run_.frame();
+            }
         }
     } else {
-        sound.sequence_wave_start_sync(insertPath(plan.verdictFile));
+        co_await say(insertPath(plan.verdictFile));
     }
 
-    // The pause ends after two seconds also across midnight. The window repaints meanwhile, but
-    // what the student presses waits for the menu, which takes it.
-    const double pauseStart = platform::clock().monotonicSeconds();
-    platform::pump().waitWithoutInput(
-        [pauseStart] { return platform::clock().monotonicSeconds() - pauseStart >= kPauseAfterRewardSeconds; });
+    // The pause ends after two seconds, also across midnight. Presses meanwhile are not taken;
+    // a way out taken meanwhile (Escape, the window closed) ends it at once.
+    const double pauseEnd = platform::clock().monotonicSeconds() + kPauseAfterRewardSeconds;
+    while (ExitRequested != 1 && !leaving_) {
+        const double left = pauseEnd - platform::clock().monotonicSeconds();
+        if (left <= 0.0) break;
+        co_await run_.wake(left);
+    }
 
     for (int k = 1; k <= 10; ++k) {
         PicBase[k]->hide();

@@ -18,7 +18,7 @@ namespace {
 // The panel is the television picture's size; its screen is the player's 640 x 480.
 const QSize kTelevisionSize(800, 600);
 const QSize kPlayerSize(640, 480);
-const QSize kTvButtonSize(110, 40);
+const QSize kTvButtonSize(110, 44);
 constexpr int kTvButtonTop = 550;  // below the screen
 constexpr int kTvButtonGap = 20;
 
@@ -44,11 +44,14 @@ void FormAnimation::createTelevision() {
         left += kTvButtonSize.width() + kTvButtonGap;
     }
     PicTvPlay->setGeometry(PicTvPause->geometry());
-    for (PictureButton* b : {PicTvPause, PicTvPlay, PicTvRewind, PicTvSkip}) b->hide();
-    connect(PicTvPause, &QAbstractButton::clicked, this, &FormAnimation::PicTvPause_Click);
-    connect(PicTvPlay, &QAbstractButton::clicked, this, &FormAnimation::PicTvPlay_Click);
-    connect(PicTvRewind, &QAbstractButton::clicked, this, &FormAnimation::PicTvRewind_Click);
-    connect(PicTvSkip, &QAbstractButton::clicked, this, &FormAnimation::PicTvSkip_Click);
+    for (PictureButton* b : {PicTvPause, PicTvPlay, PicTvRewind, PicTvSkip}) {
+        b->setFaceFitted(true);
+        b->hide();
+    }
+    connect(PicTvPause, &QAbstractButton::clicked, this, handle([this] { PicTvPause_Click(); }));
+    connect(PicTvPlay, &QAbstractButton::clicked, this, handle([this] { PicTvPlay_Click(); }));
+    connect(PicTvRewind, &QAbstractButton::clicked, this, handle([this] { PicTvRewind_Click(); }));
+    connect(PicTvSkip, &QAbstractButton::clicked, this, handle([this] { PicTvSkip_Click(); }));
 }
 
 MediaPlayer& FormAnimation::MP1() {
@@ -60,13 +63,14 @@ bool FormAnimation::clipExists() const {
     return !isNone(Task.TaskVideoFile) && fileExists(insertPath(Task.TaskVideoFile));
 }
 
-void FormAnimation::playVideoBeforeTask() {
+FormAnimation::Flow FormAnimation::playVideoBeforeTask() {
     ExitEarlyRequested = 0;
     // Without a clip nothing at all is shown before the task, not even the announcement.
     if (!clipExists()) {
         if (player_) MP1().setDisplay(nullptr, {});
-        return;
+        co_return;
     }
+    enterPhase(activity::Phase::Clip);
     resetBoard();
     PicPlayLesson->hide();
     PicPlayVideo->hide();
@@ -83,16 +87,20 @@ void FormAnimation::playVideoBeforeTask() {
     stopWave();
 
     show();
-    platform::pump().doEvents();
-    showClip(true);
+    co_await showClip(true);
 
     PicExitEarly->hide();
-    platform::pump().doEvents();
 }
 
 void FormAnimation::PicPlayVideo_Click() {
-    // Played inside whatever wait of the task is running: the buttons and the sentence flag
-    // come back as they were.
+    // Played by the run at its next wait, not inside this handler.
+    if (activity::takesInput(run_.phase(), activity::Input::Video)) videoRequested_ = true;
+    run_.wakeUp();
+}
+
+FormAnimation::Flow FormAnimation::playVideoOnRequest() {
+    // Played at a wait of the task: the buttons and the sentence flag come back as they were.
+    enterPhase(activity::Phase::Clip);
     const bool exitShown = !PicExit->isHidden();
     const bool reviewShown = !PicPlayLesson->isHidden();
     const bool videoShown = !PicPlayVideo->isHidden();
@@ -103,8 +111,7 @@ void FormAnimation::PicPlayVideo_Click() {
     stopWave();
     if (clipExists()) {
         VideoPaused = 0;
-        showClip(false);
-        platform::pump().doEvents();
+        co_await showClip(false);
     } else if (player_) {
         MP1().setDisplay(nullptr, {});
     }
@@ -114,7 +121,7 @@ void FormAnimation::PicPlayVideo_Click() {
     WaitingForSound = waitingBefore;
 }
 
-void FormAnimation::showClip(bool beforeTask) {
+FormAnimation::Flow FormAnimation::showClip(bool beforeTask) {
     const QSize screen = platform::screen().sizePixels();
     PicTV->move(roundToInt16((screen.width() - PicTV->width()) / 2.0),
                 roundToInt16((screen.height() - PicTV->height()) / 2.0));
@@ -126,10 +133,10 @@ void FormAnimation::showClip(bool beforeTask) {
     PicTV->show();
     PicTV->raise();
 
-    announceClip();
-    if (beforeTask && ExitEarlyRequested == 1) {
+    co_await announceClip();
+    if ((beforeTask && ExitEarlyRequested == 1) || leaving_) {
         PicTV->hide();
-        return;
+        co_return;
     }
 
     ImTV->hide();
@@ -151,43 +158,46 @@ void FormAnimation::showClip(bool beforeTask) {
         for (PictureButton* b : {PicTvPause, PicTvRewind, PicTvSkip}) b->raise();
         // The picture boxes take no clicks while the clip plays.
         WaitingForSound = 1;
-        waitForClip(beforeTask);
+        co_await waitForClip(beforeTask);
         WaitingForSound = 0;
     }
 
     player.stop();
     player.setDisplay(nullptr, {});
     for (PictureButton* b : {PicTvPause, PicTvPlay, PicTvRewind, PicTvSkip}) b->hide();
-    if (beforeTask) sound.sequence_wave_start_sync(insertPath(activity::files::kSilenceOneSecond));
+    if (beforeTask) co_await say(insertPath(activity::files::kSilenceOneSecond));
     PicTV->hide();
 }
 
-void FormAnimation::announceClip() {
+FormAnimation::Flow FormAnimation::announceClip() {
     stopWave();
     const QString announcement = insertPath(activity::files::kVideoAnnouncement);
     if (Edition != 1) {
-        sound.sequence_wave_start_sync(announcement);
-        return;
+        co_await say(announcement);
+        co_return;
     }
     const QString intro = insertPath(Task.TaskIntroFile);
-    if (isNone(Task.TaskIntroFile) || !fileExists(intro)) return;
-    sound.sequence_wave_start_sync(announcement);
-    if (ExitEarlyRequested == 1) return;
-    sound.sequence_wave_start_sync(intro);
+    if (isNone(Task.TaskIntroFile) || !fileExists(intro)) co_return;
+    co_await say(announcement);
+    if (ExitEarlyRequested == 1) co_return;
+    co_await say(intro);
 }
 
-void FormAnimation::waitForClip(bool beforeTask) {
+FormAnimation::Flow FormAnimation::waitForClip(bool beforeTask) {
     using State = MediaPlayer::State;
     MediaPlayer& player = MP1();
     double loadingSince = -1.0;
+    // The player's state is looked at this often while the clip plays; the buttons below the
+    // screen wake the wait at once.
+    constexpr double kClipCheckSeconds = 0.05;
     for (;;) {
-        if (VideoSkipped == 1 || leaving_) return;
-        if (beforeTask && ExitEarlyRequested == 1) return;
+        if (VideoSkipped == 1 || leaving_) co_return;
+        if (beforeTask && ExitEarlyRequested == 1) co_return;
         const State state = player.state();
         if (state == State::Failed) {
             // Nothing for the student to see: the task goes on as after the clip's end.
             qWarning("The clip %s cannot be played: %s", qPrintable(clipPath_), qPrintable(player.errorString()));
-            return;
+            co_return;
         }
         if (state == State::Playing && player.isLoading()) {
             const double now = platform::clock().monotonicSeconds();
@@ -195,13 +205,14 @@ void FormAnimation::waitForClip(bool beforeTask) {
             if (now - loadingSince >= kClipLoadTimeoutSeconds) {
                 qWarning("The clip %s did not start playing within %g seconds; it is left out.", qPrintable(clipPath_),
                          kClipLoadTimeoutSeconds);
-                return;
+                co_return;
             }
         } else {
             loadingSince = -1.0;
         }
-        if (state != State::Playing && VideoPaused != 1) return;
-        platform::pump().waitEvents();
+        if (state != State::Playing && VideoPaused != 1) co_return;
+        // Paused, nothing changes until a button is pressed.
+        co_await run_.wake(VideoPaused == 1 ? -1.0 : kClipCheckSeconds);
     }
 }
 
@@ -210,6 +221,7 @@ void FormAnimation::PicTvPause_Click() {
     MP1().pause();
     PicTvPause->hide();
     PicTvPlay->show();
+    run_.wakeUp();
 }
 
 void FormAnimation::PicTvPlay_Click() {
@@ -217,6 +229,7 @@ void FormAnimation::PicTvPlay_Click() {
     VideoPaused = 0;
     PicTvPause->show();
     PicTvPlay->hide();
+    run_.wakeUp();
 }
 
 void FormAnimation::PicTvRewind_Click() {
@@ -228,6 +241,10 @@ void FormAnimation::PicTvRewind_Click() {
     VideoPaused = 0;
     PicTvPause->show();
     PicTvPlay->hide();
+    run_.wakeUp();
 }
 
-void FormAnimation::PicTvSkip_Click() { VideoSkipped = 1; }
+void FormAnimation::PicTvSkip_Click() {
+    VideoSkipped = 1;
+    run_.wakeUp();
+}

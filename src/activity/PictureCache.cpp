@@ -1,5 +1,6 @@
 #include "activity/PictureCache.h"
 
+#include "activity/PictureFit.h"
 #include "core/Parallel.h"
 
 #include <QImageReader>
@@ -91,7 +92,7 @@ QImage PictureCache::at(const QString& path, QSize size, QString* error) {
         return {};
     }
     if (!size.isValid() || size.isEmpty() || entry.decoded.size() == size) return entry.decoded;
-    return entry.decoded.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return fittedPicture(entry.decoded, size);
 }
 
 void PictureCache::prefetch(const std::vector<std::pair<QString, QSize>>& pictures) {

@@ -27,8 +27,8 @@ public:
     // Copies kept in `diskFolder`; none when it is empty.
     explicit PictureCache(const QString& diskFolder);
 
-    // The picture at `size` (stretched to it); a null image when the file cannot be read, with
-    // the reason in `error`.
+    // The picture at `size`, keeping its proportions as fittedPicture does (activity/PictureFit.h);
+    // a null image when the file cannot be read, with the reason in `error`.
     QImage at(const QString& path, QSize size, QString* error = nullptr);
 
     // Decodes those of the pictures that are not at hand yet, side by side on the processor's

@@ -43,7 +43,36 @@ int nextScanSlot(const BoardState& state, const BoardOptions& options, int curre
     return 0;
 }
 
-QRect highlightSlot(QRect picture) { return picture.adjusted(-6, -6, 6, 6); }
+ScanStop nextScanStop(const BoardState& state, const BoardOptions& options, ScanStop current,
+                      const std::vector<ScanButton>& buttons) {
+    const auto firstPicture = [&] { return ScanStop{nextScanSlot(state, options, 0), ScanButton::None}; };
+    if (current.button != ScanButton::None) {
+        for (std::size_t i = 0; i + 1 < buttons.size(); ++i) {
+            if (buttons[i] == current.button) return {0, buttons[i + 1]};
+        }
+        const ScanStop picture = firstPicture();
+        // Nothing left to place: the buttons are all there is.
+        if (picture.slot == 0 && !buttons.empty()) return {0, buttons.front()};
+        return picture;
+    }
+    const int next = nextScanSlot(state, options, current.slot);
+    if (buttons.empty()) return {next, ScanButton::None};
+    const std::vector<int> list = scanCandidates(state, options);
+    const auto at = [&](int slot) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (list[i] == slot) return static_cast<int>(i);
+        }
+        return -1;
+    };
+    const int from = at(current.slot);
+    // Going round: the next picture is not after this one.
+    if (next == 0 || (from >= 0 && at(next) <= from)) return {0, buttons.front()};
+    return {next, ScanButton::None};
+}
+
+QRect highlightSlot(QRect picture, int thickness) {
+    return picture.adjusted(-thickness, -thickness, thickness, thickness);
+}
 
 QRect placeScanPointer(QRect marquee, QSize pointer, QSize window, BoardLayout layout) {
     const double halfWidth = window.width() / 2.0;

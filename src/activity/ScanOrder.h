@@ -5,6 +5,7 @@
 #include <QSize>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "activity/BoardState.h"
 
@@ -18,8 +19,25 @@ namespace activity {
 // passed over. A `current` that is no candidate gives the first one. 0 when there is none.
 int nextScanSlot(const BoardState& state, const BoardOptions& options, int current);
 
-// The marquee: 6 pixels round the picture on every side.
-QRect highlightSlot(QRect picture);
+// The window's buttons a switch user may scan to after the pictures, in scan order.
+enum class ScanButton { None, Exit, Review, Video };
+
+// One stop of the scan: a picture's slot, or one of the buttons (slot then 0).
+struct ScanStop {
+    int slot = 0;
+    ScanButton button = ScanButton::None;
+    bool operator==(const ScanStop&) const = default;
+};
+
+// The stop after `current` when the scan also visits `buttons` (those on screen, in order): the
+// pictures as nextScanSlot takes them; where the pictures would go round again, the buttons come
+// first, and after the last button the first picture. Without buttons, nextScanSlot's order.
+ScanStop nextScanStop(const BoardState& state, const BoardOptions& options, ScanStop current,
+                      const std::vector<ScanButton>& buttons);
+
+// The marquee: `thickness` pixels (the marquee picture's own frame: 6) round the picture on every
+// side.
+QRect highlightSlot(QRect picture, int thickness = 6);
 
 // The scan pointer beside the marquee: below it (or above, in the lower half of the window) on
 // the horizontal boards, right of it (or left, in the right half) on the vertical board.

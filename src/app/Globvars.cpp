@@ -1,4 +1,5 @@
 #include "app/Globvars.h"
+#include "app/PendingStepsStore.h"
 
 #include "platform/Services.h"
 
@@ -24,6 +25,7 @@ void resetGlobvars() {
     ChosenTaskIndex.fill(0);
     ChosenTaskCount = 0;
     ActivityStartTime = 0.0f;
+    KilltimeSecondsPerCount = 0.0;
     Task = {};
     SlotStep.fill(0);
     BoxStep.fill(0);
@@ -32,6 +34,7 @@ void resetGlobvars() {
     ExitRequested = ExitEarlyRequested = WaitingForSound = ScanRequested = SelectRequested = 0;
     CategoryTable.fill(QString());
     PendingTaskResults = {};
+    PendingSteps() = {};
     ResultsProblems.clear();
     MultimediaInterpreter.reset();
     LibraryVisit.reset();
@@ -44,6 +47,11 @@ void resetGlobvars() {
         }
         held->reset();
     }
+}
+
+PendingStepRows& PendingSteps() {
+    static PendingStepRows rows;
+    return rows;
 }
 
 QString takeResultsProblems() {

@@ -46,6 +46,9 @@ inline std::array<QString, kMaxChosenTasks + 1> ChosenTaskList{};        // bare
 inline std::array<std::int16_t, kMaxChosenTasks + 1> ChosenTaskIndex{};  // positions in the task list
 inline std::int16_t ChosenTaskCount = 0;
 inline float ActivityStartTime = 0.0f;  // seconds since midnight
+// How long one count of the delay loop takes on this computer (killtimeSecondsPerCount); 0
+// until measured.
+inline double KilltimeSecondsPerCount = 0.0;
 
 // The task the activity has loaded; steps 1..StepCount, entry 0 unused.
 struct LoadedTask {

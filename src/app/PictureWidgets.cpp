@@ -110,13 +110,23 @@ void PictureButton::setPicture(const QImage& image) {
     update();
 }
 
+void PictureButton::setFaceFitted(bool fitted) {
+    faceFitted_ = fitted;
+    update();
+}
+
 QSize PictureButton::sizeHint() const { return image_.isNull() ? QSize(120, 100) : image_.size(); }
 
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (!image_.isNull()) {
+    if (!image_.isNull() && faceFitted_) {
+        const QSize fitted = image_.size().scaled(size(), Qt::KeepAspectRatio);
+        const QRect face(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
+        p.fillRect(rect(), image_.pixelColor(0, image_.height() / 2));
+        p.drawImage(face, image_);
+    } else if (!image_.isNull()) {
         p.drawImage(rect(), image_);
     } else {
         QPainterPath face;

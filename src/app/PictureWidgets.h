@@ -68,11 +68,16 @@ public:
 
     QSize sizeHint() const override;
 
+    // The picture keeps its proportion inside a button of another shape (a face made for a
+    // 30-pixel bar on a taller target): it is centred and the rest takes its edge's colour.
+    void setFaceFitted(bool fitted);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QImage image_;
+    bool faceFitted_ = false;
 };
 
 // Loads a picture file by its contents (JPEG, GIF, BMP, PNG, ICO), whatever its extension says.

@@ -1,5 +1,7 @@
 #include "app/WindowSetup.h"
 
+#include "app/Accessibility.h"
+
 #include "platform/Services.h"
 
 #include <QCoreApplication>
@@ -42,6 +44,7 @@ QIcon stepwickIcon() {
 }
 
 void prepareWindow(QWidget* window, bool fullScreen) {
+    installAccessibility();
     window->setWindowTitle(QCoreApplication::translate("WindowSetup", "Stepwick"));
     window->setWindowIcon(stepwickIcon());
     if (fullScreen) {

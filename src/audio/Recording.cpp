@@ -2,7 +2,7 @@
 
 #include "audio/MultimediaCommands.h"
 #include "core/TextFormat.h"
-#include "platform/Services.h"
+#include "platform/PlaybackDevice.h"
 
 void startRecording() {
     mciSendString(QStringLiteral("close all"));
@@ -24,7 +24,6 @@ RecordingResult stopRecording(const QString& path) {
     result.recorded = multimedia().isRecording(kCapture);
     result.saved = mciSendString(QStringLiteral("save capture ") + quoteText(path)) == MciOk;
     if (WaveRecorder* recorder = multimedia().recorder(kCapture)) result.peak = recorder->peak();
-    platform::pump().doEvents();
     mciSendString(QStringLiteral("close capture"));
     return result;
 }

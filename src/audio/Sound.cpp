@@ -20,11 +20,6 @@ bool findWave(const QString& fileName) {
 
 bool waveFileExists(const QString& fileName) { return platform::files().exists(fileName); }
 
-void playWave(const QString& fileName, const QString& /*loopArgument*/) {
-    if (!findWave(fileName)) return;
-    platform::wavePlayer().playSync(absoluteMediaPath(fileName), false);
-}
-
 void playWaveAsync(const QString& fileName, const QString& loopArgument) {
     if (!findWave(fileName)) return;
     platform::wavePlayer().playAsync(absoluteMediaPath(fileName), isLoop(loopArgument));
@@ -33,7 +28,8 @@ void playWaveAsync(const QString& fileName, const QString& loopArgument) {
 void stopWave() {
     const QString stopSound = QStringLiteral("com_stop.wav");
     if (waveFileExists(stopSound)) {
-        playWave(stopSound, QStringLiteral("DONT_LOOP"));
+        // Started, not waited for: it is a click's length, and it cuts off what was playing.
+        playWaveAsync(stopSound, QStringLiteral("DONT_LOOP"));
         return;
     }
     // Without the stop sound the teacher still hears about the missing file, but the prompt

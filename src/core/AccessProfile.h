@@ -25,6 +25,10 @@ struct AccessProfile {
     // The highlighted picture's description is said as the highlight reaches it (its recording,
     // else speech), whatever the narration option says.
     bool speakHighlighted = false;
+    // Scanning (methods 1 and 3) also visits the window's buttons on screen (back to the task
+    // list, the review, the video) after the pictures, each said as the highlight reaches it, so
+    // that a switch user can leave the task or ask for the review alone.
+    bool scanButtons = false;
     // The frame around the highlighted picture, in pixels. 6 is the marquee picture's frame.
     int highlightThickness = 6;
     // A plain frame of this colour (0xRRGGBB) instead of the marquee picture.

@@ -2,6 +2,7 @@
 
 #include "core/AccessProfile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -39,6 +40,8 @@ public:
     bool stepped(std::int64_t atMs);
     // A sentence started or ended (only pauses anything with pauseWhileSpeaking).
     void speaking(bool on, std::int64_t atMs);
+    // The scan was held (by the teacher) for ms: the time on the item goes on from where it was.
+    void held(std::int64_t ms) { arrivedAtMs_ += std::max<std::int64_t>(0, ms); }
 
     // When the highlight moves on; none while the scan is stopped or a sentence holds it.
     std::optional<std::int64_t> nextStepMs() const;

@@ -39,6 +39,7 @@ const QList<Key>& keys() {
          kMaxScanLoopsBeforePause},
         {"Scanning", "PauseWhileSpeaking", Kind::Switch, nullptr, &AccessProfile::pauseScanWhileSpeaking},
         {"Scanning", "SpeakHighlighted", Kind::Switch, nullptr, &AccessProfile::speakHighlighted},
+        {"Scanning", "ScanButtons", Kind::Switch, nullptr, &AccessProfile::scanButtons},
         {"Highlight", "Thickness", Kind::Number, &AccessProfile::highlightThickness, nullptr, kMinHighlightThickness,
          kMaxHighlightThickness},
         {"Highlight", "Colour", Kind::Colour},

@@ -10,7 +10,8 @@
 // (QSettings reads and writes the same), one section per subject. Keys this program does not know
 // are passed over, a missing key keeps its default:
 //   [Switch]     AcceptanceMs, IgnoreRepeatsMs, ActOnRelease
-//   [Scanning]   FirstItemExtraMs, LoopsBeforePause, PauseWhileSpeaking, SpeakHighlighted
+//   [Scanning]   FirstItemExtraMs, LoopsBeforePause, PauseWhileSpeaking, SpeakHighlighted,
+//                ScanButtons
 //   [Highlight]  Thickness (pixels), Colour ("marquee" or "#rrggbb")
 //   [Reward]     ReducedStimulation
 // Numbers are decimal, switches "true" or "false".

@@ -1,10 +1,13 @@
 #include "library/FormTask.h"
 
+#include "app/Accessibility.h"
 #include "app/Forms.h"
 #include "app/Globvars.h"
+#include "app/Look.h"
 #include "app/WindowSetup.h"
 #include "library/LibraryListing.h"
 #include "library/OptionsFile.h"
+#include "library/Progress.h"
 #include "platform/Services.h"
 
 #include <QApplication>
@@ -29,13 +32,37 @@
 
 namespace {
 
+// The current student's mastered tasks (library/Progress.h), kept on the list between its builds.
+constexpr char kMasteredKeys[] = "masteredKeys";
+// An entry's own text, before any mark.
+constexpr int kEntryTextRole = Qt::UserRole + 1;
+
+// Puts the mark of a mastered task after the entries of the mastered tasks, so that the list keeps
+// its order; the marks of tasks no longer mastered go.
+void markMastered(QListWidget* list, const QStringList& files) {
+    const QSet<QString> mastered = masteredFiles(files, list->property(kMasteredKeys).toStringList());
+    for (int i = 0; i < list->count() && i < files.size(); ++i) {
+        QListWidgetItem* item = list->item(i);
+        if (!item->data(kEntryTextRole).isValid()) item->setData(kEntryTextRole, item->text());
+        const QString own = item->data(kEntryTextRole).toString();
+        const QString text = mastered.contains(files[i]) ? own + QStringLiteral("   \u2713 ") +
+                                                               QCoreApplication::translate("FormTask", "mastered")
+                                                         : own;
+        if (item->text() != text) item->setText(text);
+    }
+}
+
+// A student comes back to this window after each activity: what can be touched here is at least
+// a student's target high.
+int targetHeight() { return look::studentTarget(platform::screen().geometry().size()); }
+
 QPushButton* taskButton(QWidget* parent, const char* name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setAccessibleName(caption);
     // Enter presses the focused button, as Space does.
     b->setAutoDefault(true);
-    b->setMinimumHeight(36);
+    b->setMinimumHeight(targetHeight());
     return b;
 }
 
@@ -104,14 +131,17 @@ FormTask::FormTask(QWidget* parent) : QWidget(parent) {
     light.setColor(QPalette::WindowText, Qt::black);
     FrameTasks->setPalette(light);
     FrameTasks->setAutoFillBackground(true);
+    // Text and panel grow with the screen: at 1920 × 1080 the 1024 × 768 sizes were a small panel
+    // in the middle of the screen.
+    const double scale = look::screenScale(platform::screen().geometry().size());
     QFont f = FrameTasks->font();
-    f.setPointSize(11);
+    f.setPointSizeF(11 * scale);
     FrameTasks->setFont(f);
     auto* layout = new QVBoxLayout(FrameTasks);
     layout->setContentsMargins(18, 12, 18, 14);
 
     auto* heading = new QLabel(tr("Tasks"), FrameTasks);
-    heading->setStyleSheet(QStringLiteral("font-size: 18pt; font-weight: bold;"));
+    heading->setStyleSheet(QStringLiteral("font-size: %1pt; font-weight: bold;").arg(qRound(18 * scale)));
     heading->setAlignment(Qt::AlignCenter);
     layout->addWidget(heading);
     auto* studentRow = new QHBoxLayout;
@@ -128,7 +158,7 @@ FormTask::FormTask(QWidget* parent) : QWidget(parent) {
         tr("Check or uncheck the boxes below to display only the tasks that have these number of steps."), filtering));
     auto* boxes = new QHBoxLayout;
     for (int n = 2; n <= 10; ++n) {
-        auto* box = new QCheckBox(tr("%1 Steps").arg(n), filtering);
+        auto* box = new look::TargetCheckBox(tr("%1 Steps").arg(n), targetHeight(), filtering);
         box->setObjectName(QStringLiteral("CheckFilter%1").arg(n));
         box->setAccessibleName(box->text());
         boxes->addWidget(box);
@@ -152,12 +182,16 @@ FormTask::FormTask(QWidget* parent) : QWidget(parent) {
     ListTasks = new QListWidget(FrameTasks);
     ListTasks->setObjectName(QStringLiteral("ListTasks"));
     ListTasks->setAccessibleName(tr("Task List"));
-    ListTasks->setMinimumHeight(260);
+    // Four entries at least: with the student's larger targets a 1024 × 768 screen has room for
+    // about seven.
+    ListTasks->setMinimumHeight(4 * (targetHeight() + 4) + 8);
     ListTasks->setUniformItemSizes(true);
     ListTasks->setSpacing(2);  // the tick boxes of two entries do not touch
     auto* tickStyle = new ClearTickStyle;
     tickStyle->setParent(ListTasks);
     ListTasks->setStyle(tickStyle);
+    look::setLeastRowHeight(ListTasks, targetHeight());
+    announceTicks(ListTasks);
     listLabel->setBuddy(ListTasks);
     layout->addWidget(ListTasks, 1);
     layout->addWidget(
@@ -181,7 +215,7 @@ FormTask::FormTask(QWidget* parent) : QWidget(parent) {
     layout->addLayout(leave);
 
     const QRect screen = platform::screen().geometry();
-    FrameTasks->resize(qMin(860, screen.width() - 24), qMin(700, screen.height() - 24));
+    FrameTasks->resize(qMin(qRound(860 * scale), screen.width() - 24), qMin(qRound(700 * scale), screen.height() - 24));
     FrameTasks->hide();
 
     connect(CmdSelectAll, &QPushButton::clicked, this, &FormTask::CmdSelectAll_Click);
@@ -203,10 +237,18 @@ void FormTask::Form_Activate() {
     FrameTasks->show();
     if (CurrentStudent.isEmpty()) CurrentStudent = QStringLiteral("teacher");
     LabCurrentStudent->setText(CurrentStudent);
+    // Problems with the student's data are the progress window's to tell; here a task is marked
+    // or not.
+    ListTasks->setProperty(kMasteredKeys, masteredTaskKeys(AppFolder, CurrentStudent));
     // The list of this showing reads the library once, whichever boxes are ticked.
     beginLibraryVisit();
     showStepFilter();
-    if (!ListTasks->hasFocus()) ListTasks->setFocus(Qt::OtherFocusReason);
+    ListUpdating = 1;
+    markMastered(ListTasks, TaskListFiles);
+    ListUpdating = 0;
+    // Continue has the keyboard, never the list: a switch press or Space after a task would tick
+    // or untick the current entry. On Continue it starts the ticked tasks or says none is ticked.
+    CmdContinue->setFocus(Qt::OtherFocusReason);
     // Results the activity could not write are the teacher's to know, told once, here.
     if (const QString problems = takeResultsProblems(); !problems.isEmpty()) tell(problems);
     // The activity window (its angle tables are made with it) is made once the list is first
@@ -243,6 +285,7 @@ void FormTask::listTasks() {
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
+    markMastered(ListTasks, TaskListFiles);
     ListTasks->show();
     ListUpdating = 0;
     // A damaged file is named once, however often the list is built.

@@ -170,3 +170,25 @@ Status saveStepFilter(const QString& studentName, const std::array<std::int16_t,
         return {};
     });
 }
+
+Result<std::optional<QByteArray>> readStudentOptionsFile(const QString& studentName) {
+    auto path = optionsPath(studentName);
+    if (!path) return Error{path.error()};
+    if (!platform::files().exists(*path)) return std::optional<QByteArray>{};
+    auto bytes = platform::files().readAll(*path);
+    if (!bytes) return Error{bytes.error()};
+    return std::optional<QByteArray>{*bytes};
+}
+
+Status putBackStudentOptionsFile(const QString& studentName, const QByteArray& bytes) {
+    auto path = optionsPath(studentName);
+    if (!path) return Error{path.error()};
+    return underRosterLock(AppFolder, [&]() -> Status {
+        if (!platform::files().exists(*path)) {
+            if (getFileName(*path) != kTeacher + QStringLiteral(".lgn")) return studentRemoved(studentName);
+        } else if (auto now = platform::files().readAll(*path); now && *now == bytes) {
+            return {};
+        }
+        return platform::files().writeAtomic(*path, bytes);
+    });
+}

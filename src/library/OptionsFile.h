@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // A student's option file "<name>.lgn" in AppFolder: 85 lines, one number each, in the number
 // format of the data files (" 2 ", "-1 "), CR LF after every line.
@@ -52,3 +53,10 @@ Status updateStudentOptions(const QString& studentName);
 // computer saved meanwhile stay; StudentOptions then holds the file's record with the filter. A file
 // that cannot be read is not written.
 Status saveStepFilter(const QString& studentName, const std::array<std::int16_t, 11>& stepFilter);
+
+// The bytes of the student's option file as they are now: nothing when there is no file.
+Result<std::optional<QByteArray>> readStudentOptionsFile(const QString& studentName);
+// Puts bytes read by readStudentOptionsFile back as the student's file, as updateStudentOptions
+// writes (under the roster's lock, never for a student removed meanwhile); a file that already holds
+// them is not written.
+Status putBackStudentOptionsFile(const QString& studentName, const QByteArray& bytes);

@@ -3,6 +3,7 @@
 #include "core/TextFormat.h"
 #include "library/DataFolderLocks.h"
 #include "library/RecordFiles.h"
+#include "library/StepLog.h"
 #include "platform/Services.h"
 
 #include <QCoreApplication>
@@ -29,11 +30,6 @@ QByteArray withLineEnds(const QStringList& lines) {
     return out;
 }
 
-// A name that would put the files outside the folder or make them hidden.
-bool isUnsafeName(const QString& student) {
-    return student.contains(u'/') || student.contains(u'\\') || student.contains(QChar(0)) || student.startsWith(u'.');
-}
-
 struct ResultPaths {
     QString report, spreadsheet, reportCopy, rowsCopy;
 };
@@ -52,7 +48,7 @@ QString keptMessage(const QString& why) {
 
 Status writeWithPending(const QString& folder, const QString& student, const QByteArray& report, const QByteArray& row,
                         PendingResults& pending) {
-    if (isUnsafeName(student)) {
+    if (isUnsafeStudentFileName(student)) {
         return Error{QCoreApplication::translate(
                          "ResultsRecord", "The results of \"%1\" cannot be saved: the name cannot be used for a file.")
                          .arg(student)};

@@ -4,12 +4,14 @@
 #include "maintenance/WorkshopFiles.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListView>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QTreeView>
 
 FileBrowser::FileBrowser(QWidget* parent, const QString& folderName, const QString& folderCaption,
@@ -62,10 +64,13 @@ void FileBrowser::makeModels() {
     });
     // The folders above the shown one are read in the background; once they are, the tree can
     // scroll the shown folder into the middle.
-    connect(folderModel_, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
-        if (!folder_.isEmpty() && folder_.startsWith(loaded))
-            folders_->scrollTo(folderModel_->index(folder_), QAbstractItemView::PositionAtCenter);
-    });
+    // The folders above the shown one are read and sorted in the background, which moves the
+    // rows: the tree follows the shown folder until the teacher takes the tree in hand.
+    connect(folderModel_, &QFileSystemModel::directoryLoaded, this, &FileBrowser::scrollToFolder);
+    connect(folderModel_, &QAbstractItemModel::layoutChanged, this, &FileBrowser::scrollToFolder);
+    connect(folderModel_, &QAbstractItemModel::rowsInserted, this, &FileBrowser::scrollToFolder);
+    folders_->viewport()->installEventFilter(this);
+    folders_->installEventFilter(this);
 
     fileModel_ = new QFileSystemModel(this);
     fileModel_->setFilter(QDir::Files);
@@ -81,10 +86,29 @@ void FileBrowser::showFolder(const QString& folder) {
     const QString path = QDir(folder).absolutePath();
     const QModelIndex index = folderModel_->index(path);
     if (!index.isValid()) return;
+    following_ = true;
     // Making it current lists its files (through currentChanged) and opens the folders above it.
     folders_->setCurrentIndex(index);
     folders_->scrollTo(index, QAbstractItemView::PositionAtCenter);
     listFolder(path);
+}
+
+void FileBrowser::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Once the layout has given the tree its size.
+    QTimer::singleShot(0, this, &FileBrowser::scrollToFolder);
+}
+
+bool FileBrowser::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::Wheel || type == QEvent::KeyPress) following_ = false;
+    return QWidget::eventFilter(watched, event);
+}
+
+void FileBrowser::scrollToFolder() {
+    if (!following_ || folderModel_ == nullptr || folder_.isEmpty() || !isVisible()) return;
+    const QModelIndex index = folderModel_->index(folder_);
+    if (index.isValid()) folders_->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
 void FileBrowser::listFolder(const QString& folder) {

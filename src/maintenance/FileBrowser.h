@@ -49,12 +49,21 @@ Q_SIGNALS:
     // The list shows another folder.
     void folderChanged(const QString& folder);
 
+protected:
+    // A folder shown while the browser was hidden could not be scrolled to (a hidden tree has no
+    // height): it is scrolled into the middle once the browser is on the screen.
+    void showEvent(QShowEvent* event) override;
+    // A click, a wheel turn or a key in the tree ends its following of the shown folder.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void makeModels();
+    void scrollToFolder();
     void listFolder(const QString& folder);
 
     QStringList endings_;
     QString folder_;
+    bool following_ = false;  // the tree keeps the shown folder in view as the folders above it load
     QTreeView* folders_ = nullptr;
     QListView* files_ = nullptr;
     QFileSystemModel* folderModel_ = nullptr;

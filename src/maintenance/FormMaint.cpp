@@ -190,10 +190,7 @@ void FormMaint::CmdTMPics_Click() { showFrame(FrameTMPicSelect); }
 
 void FormMaint::cmdTMPicSelectBack_Click() { showFrame(FrameTaskMaker); }
 
-void FormMaint::CmdMainMenu_Click() {
-    leaveWindow();
-    platform::pump().doEvents();
-}
+void FormMaint::CmdMainMenu_Click() { leaveWindow(); }
 
 void FormMaint::leaveWindow() {
     // Another computer may open the Task Maker now.
@@ -210,12 +207,24 @@ void FormMaint::leaveWindow() {
 
 void FormMaint::closeEvent(QCloseEvent* event) {
     // Closing the window from the desktop is leaving it: a wizard in progress is cancelled first,
-    // so no temporary recording stays behind, and the main menu comes back.
-    // A print waiting for the teacher's choice ends first, and a prompt being recorded is dropped.
-    if (PrintWaiting == 1) {
-        printCancelled_ = true;
-        PrintWaiting = 0;
+    // so no temporary recording stays behind, and the main menu comes back. A task or a picture
+    // not saved yet goes only when the teacher says so.
+    const QFrame* shown = currentFrame();
+    const bool taskWizard =
+        shown == FrameMaint1 || shown == FrameMaint2 || shown == FrameMaint3 || shown == FrameMaint4;
+    const bool pictureWizard = shown == FrameSelectPic1 || shown == FrameSelectPic2 || shown == FrameSelectPic3;
+    if (taskWizard || pictureWizard) {
+        const QString question =
+            taskWizard ? tr("This task is not saved. Close the Task Maker and lose the changes made to it?")
+                       : tr("This picture is not saved. Close the Task Maker and lose the changes made to it?");
+        if (!platform::messages().yesNo(question)) {
+            event->ignore();
+            activateWindow();
+            return;
+        }
     }
+    // A print waiting for the teacher's choice ends first, and a prompt being recorded is dropped.
+    if (PrintWaiting == 1) endPrint();
     if (recording_ == Recorder::Prompt) {
         TimerOverlay2->setEnabled(false);
         dropRecording();

@@ -211,6 +211,7 @@ public:
     PictureBox* ImgPrintPreview = nullptr;
     QPushButton* CmdPrintThisPic = nullptr;
     QPushButton* CmdPrintNextPic = nullptr;
+    QPushButton* CmdPrintCancel = nullptr;  // ends the printing of a task's pictures (so does Escape)
     // 1 while the preview waits for the teacher's choice; the choice: 1 print, 0 skip.
     std::int16_t PrintWaiting = 0;
     std::int16_t PrintChoice = 0;
@@ -335,6 +336,7 @@ public:
     void CmdCancelVideo_Click();
     void CmdPrintThisPic_Click();
     void CmdPrintNextPic_Click();
+    void CmdPrintCancel_Click();
 
     // The panel shown over the frames (the video chooser, the troubleshooting panel), or null.
     QFrame* currentOverlay() const { return overlay_; }
@@ -375,14 +377,20 @@ private:
     void buildPromptFrame();
     void buildVideoChooser();
     void buildPrintFrame();
+    // Printing: the preview shows printPictures_[printIndex_] and waits for the teacher's choice;
+    // past the last picture the print ends and the task list comes back. endPrint ends it
+    // anywhere (closing the window does).
+    void showPrintPicture();
+    void endPrint();
 
     // The recordings: which recorder records (one at a time), starting and ending it.
     enum class Recorder { None, Step, Intro, Prompt };
     bool beginRecording(Recorder recorder);
     RecordingResult endRecording(const QString& path);
     void dropRecording();
-    // Tells the teacher when a recording brought nothing or only silence.
-    void reportRecording(const RecordingResult& result);
+    // Tells the teacher when a recording brought nothing or only silence; keptOlder adds that the
+    // recording made before stays.
+    void reportRecording(const RecordingResult& result, bool keptOlder = false);
     void showLevel();
     void finishPromptRecording();
     void resetPromptRecorder();
@@ -405,7 +413,12 @@ private:
 
     ProblemsShownOnce shownProblems_;
     Recorder recording_ = Recorder::None;
+    // The narration and its caption before the running narration recording: a recording that
+    // brings nothing keeps them.
+    QString narrationBefore_;
+    QString narrationCaptionBefore_;
     QFrame* overlay_ = nullptr;
     QPointer<QWidget> overlayReturnFocus_;
-    bool printCancelled_ = false;
+    QStringList printPictures_;  // the pictures of the print under way, shown one by one
+    qsizetype printIndex_ = 0;   // the one in the preview
 };

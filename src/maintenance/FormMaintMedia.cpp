@@ -50,13 +50,15 @@ void FormMaint::dropRecording() {
     RecordingActive = 0;
 }
 
-void FormMaint::reportRecording(const RecordingResult& result) {
+void FormMaint::reportRecording(const RecordingResult& result, bool keptOlder) {
+    const QString kept = keptOlder ? u' ' + tr("The recording made before is kept.") : QString();
     if (!result.recorded) {
         platform::messages().ok(
             tr("Nothing was recorded: no microphone could be used. Click \"Troubleshooting\" for help with the "
-               "microphone."));
+               "microphone.") +
+            kept);
     } else if (!result.saved) {
-        platform::messages().ok(tr("The recording could not be saved."));
+        platform::messages().ok(tr("The recording could not be saved.") + kept);
     } else if (isSilentRecording(result.peak)) {
         platform::messages().ok(
             tr("The recording is silent: nothing was heard from the microphone. It was kept as recorded. Click "
@@ -92,6 +94,8 @@ void FormMaint::resetNarrationRecorder(bool recorded) {
 
 void FormMaint::PicStartRecordingAuditory_Click() {
     if (!beginRecording(Recorder::Step)) return;
+    narrationBefore_ = EditNarration;
+    narrationCaptionBefore_ = LabCurrentWaveFile->text();
     LabCurrentWaveFile->setText(kNone);
     EditNarration.clear();
     MeterAuditory->clear();
@@ -108,7 +112,7 @@ void FormMaint::PicStopRecordingAuditory_Click() {
     if (recording_ == Recorder::Step) finishStepRecording();
     // The teacher hears the recording at once, if there is one to hear.
     const QString temporary = inAppFolder(kTempNarrationFile);
-    if (!isNone(EditNarration) && platform::files().exists(temporary)) playWave(temporary, kDontLoop);
+    if (!isNone(EditNarration) && platform::files().exists(temporary)) playWaveAsync(temporary, kDontLoop);
 }
 
 void FormMaint::TimerRecord_Timer() {
@@ -121,16 +125,20 @@ void FormMaint::finishStepRecording() {
     const QString temporary = inAppFolder(kTempNarrationFile);
     const RecordingResult result = endRecording(temporary);
     MeterAuditory->setValue(0);
-    // A recording that brought nothing leaves no older narration to be heard or saved as this one.
-    const bool recorded = result.saved;
-    if (recorded) {
+    // A recording that brought nothing leaves temp.wav as it was: the narration made before (if
+    // any) stays the picture's.
+    const bool keptOlder = !result.saved && !isNone(narrationBefore_) && platform::files().exists(temporary);
+    if (result.saved) {
         EditNarration = temporary;
         LabCurrentWaveFile->setText(temporary);
+    } else if (keptOlder) {
+        EditNarration = narrationBefore_;
+        LabCurrentWaveFile->setText(narrationCaptionBefore_);
     } else {
-        removeTemporary(kTempNarrationFile);
         EditNarration = kNone;
         LabCurrentWaveFile->setText(kNone);
     }
+    const bool recorded = result.saved || keptOlder;
     PicStopRecordingAuditory->hide();
     PicStartRecordingAuditory->show();
     LabelNotRecording->show();
@@ -139,10 +147,10 @@ void FormMaint::finishStepRecording() {
     CmdEraseRecording->setEnabled(recorded);
     if (PicStopRecordingAuditory->hasFocus() || focusWidget() == nullptr || !focusWidget()->isVisible())
         PicStartRecordingAuditory->setFocus(Qt::OtherFocusReason);
-    reportRecording(result);
+    reportRecording(result, keptOlder);
 }
 
-void FormMaint::PicPlayRecordingAuditory_Click() { playWave(inAppFolder(kTempNarrationFile), kDontLoop); }
+void FormMaint::PicPlayRecordingAuditory_Click() { playWaveAsync(inAppFolder(kTempNarrationFile), kDontLoop); }
 
 void FormMaint::CmdEraseRecording_Click() {
     if (!platform::messages().yesNo(tr("Are you sure you want to delete the recorded wave file?"))) return;
@@ -187,7 +195,7 @@ void FormMaint::PicRecordWaveIntro_Click() {
 void FormMaint::PicStopRecordingIntro_Click() {
     if (recording_ == Recorder::Intro) finishIntroRecording();
     const QString temporary = inAppFolder(kTempIntroFile);
-    if (platform::files().exists(temporary)) playWave(temporary, kDontLoop);
+    if (platform::files().exists(temporary)) playWaveAsync(temporary, kDontLoop);
 }
 
 void FormMaint::TimerRecordIntro_Timer() {
@@ -199,18 +207,18 @@ void FormMaint::finishIntroRecording() {
     TimerRecordIntro->setEnabled(false);
     const RecordingResult result = endRecording(inAppFolder(kTempIntroFile));
     MeterIntro->setValue(0);
-    // A recording that brought nothing leaves no older introduction to be heard or saved as this one.
-    if (!result.saved) removeTemporary(kTempIntroFile);
+    // A recording that brought nothing leaves temp_intro.wav as it was: the introduction made
+    // before (if any) stays the task's.
     const bool recorded = platform::files().exists(inAppFolder(kTempIntroFile));
     const bool hadFocus = PicStopRecordingIntro->hasFocus();
     showIntroductionControls(recorded);
     LabelAudioIntro->setText(recorded ? tr("An audio introduction has been recorded for this task")
                                       : tr("An audio introduction has NOT been recorded for this task"));
     if (hadFocus) PicRecordWaveIntro->setFocus(Qt::OtherFocusReason);
-    reportRecording(result);
+    reportRecording(result, !result.saved && recorded);
 }
 
-void FormMaint::PicPlayRecordIntro_Click() { playWave(inAppFolder(kTempIntroFile), kDontLoop); }
+void FormMaint::PicPlayRecordIntro_Click() { playWaveAsync(inAppFolder(kTempIntroFile), kDontLoop); }
 
 void FormMaint::CmdClearAudioIntro_Click() {
     if (!platform::messages().yesNo(tr("Are you sure you want to Delete the Audio Introduction?"))) return;

@@ -15,12 +15,14 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -103,6 +105,11 @@ void FormMaint::setUpMediaControls() {
     // Printing.
     connect(CmdPrintThisPic, &QPushButton::clicked, this, &FormMaint::CmdPrintThisPic_Click);
     connect(CmdPrintNextPic, &QPushButton::clicked, this, &FormMaint::CmdPrintNextPic_Click);
+    connect(CmdPrintCancel, &QPushButton::clicked, this, &FormMaint::CmdPrintCancel_Click);
+    // Escape in the preview is Cancel.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), FramePrintPic);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, CmdPrintCancel, &QPushButton::click);
 }
 
 void FormMaint::buildTroubleFrame() {
@@ -210,6 +217,8 @@ void FormMaint::buildPromptFrame() {
     addButtonRow(right, {CmdTrouble2})->addStretch(1);
     right->addSpacing(8);
     TextReview = makeTextBox(FrameOverlayRecord2, "TextReview");
+    // Within its column: a text box's usual width ran past the right edge of a 1024-pixel screen.
+    TextReview->setMinimumWidth(0);
     addCaptioned(right, FrameOverlayRecord2,
                  tr("This word is shown at the top of the screen during the review. You may replace it here:"),
                  TextReview);
@@ -283,7 +292,8 @@ void FormMaint::buildPrintFrame() {
     layout->addWidget(ImgPrintPreview, 0, Qt::AlignHCenter);
     CmdPrintThisPic = makeButton(FramePrintPic, "CmdPrintThisPic", tr("Print This Picture"));
     CmdPrintNextPic = makeButton(FramePrintPic, "CmdPrintNextPic", tr("Next Picture"));
-    addButtonRow(layout, {CmdPrintThisPic, CmdPrintNextPic});
+    CmdPrintCancel = makeButton(FramePrintPic, "CmdPrintCancel", tr("Cancel"));
+    addButtonRow(layout, {CmdPrintThisPic, CmdPrintNextPic, CmdPrintCancel});
     FramePrintPic->setMaximumWidth(560);
     addFrame(FramePrintPic);
 }

@@ -190,6 +190,13 @@ void FormMaint::CmdSaveExit_Click() {
         platform::messages().ok(refusal);
         return;
     }
+    // A photo of the teacher's own goes into the data folder with the picture.
+    const auto image = storedPictureImage(draft.picture);
+    if (!image) {
+        platform::messages().ok(image.error());
+        return;
+    }
+    draft.picture = *image;
     // A new picture gets its id now. It is kept at once, so a save that fails and is tried again
     // writes the same files under the same id.
     if (EditPictureFile.isEmpty()) {

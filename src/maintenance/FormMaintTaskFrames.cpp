@@ -107,6 +107,9 @@ void FormMaint::buildTaskStep2() {
         ImageStep[i] = makePictureBox(FrameMaint2, "ImageStep", kStepPictureSize, step);
         CmdPastePic[i] = makeButton(FrameMaint2, "CmdPastePic", tr("Paste Picture"));
         CmdClearPic[i] = makeButton(FrameMaint2, "CmdClearPic", tr("Clear Picture"));
+        // Ten of each: the name says which step's each is.
+        CmdPastePic[i]->setAccessibleName(tr("Paste Picture, step %1").arg(i));
+        CmdClearPic[i]->setAccessibleName(tr("Clear Picture, step %1").arg(i));
         for (QPushButton* b : {CmdPastePic[i], CmdClearPic[i]}) {
             b->setAccessibleDescription(step);
             b->setFixedWidth(kStepPictureSize.width());

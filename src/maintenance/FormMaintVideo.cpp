@@ -92,7 +92,6 @@ void FormMaint::previewClip() {
         MediaPlayer1->setDisplay(nullptr, {});
     }
     FrameVideo->hide();
-    platform::pump().doEvents();
     const QString name = VideoBrowser->currentFileName();
     if (!isVideoFileName(name)) return;
     const QString clip = VideoBrowser->currentFilePath();
@@ -137,37 +136,65 @@ void FormMaint::CmdPrintTask_Click() {
         return;
     }
     if (!pictures->problems.isEmpty()) platform::messages().ok(pictures->problems.join(u'\n'));
-    printCancelled_ = false;
+    // The preview shows the pictures one by one; "Print This Picture" and "Next Picture" move on.
+    printPictures_ = pictures->images;
+    printIndex_ = 0;
     showFrame(FramePrintPic);
-    for (const QString& image : pictures->images) {
-        // Read whole, as the page shows it sharper than the screen; unreadable, it prints blank.
-        static_cast<void>(ImgPrintPreview->loadPicture(image));
-        PrintWaiting = 1;
-        PrintChoice = 1;
-        // A waiting pass of the event pump: it blocks until the next event and never spins.
-        while (PrintWaiting == 1 && !printCancelled_) platform::pump().waitEvents();
-        if (printCancelled_) break;
-        if (PrintChoice != 1) continue;
-        // The picture at the top left corner of its own page, at the size the preview shows it.
-        auto printer = platform::newPrinter();
-        printer->printText(QString(), {0.0, 0.0});
-        printer->paintPicture(ImgPrintPreview->picture(),
-                              printedPictureRect(ImgPrintPreview->size(), platform::screen().twipsPerPixelX(),
-                                                 platform::screen().twipsPerPixelY()));
-        const Result<QString> sent = printer->endDocument();
-        platform::messages().ok(sent ? tr("printing") + u'\n' + *sent : sent.error());
+    showPrintPicture();
+}
+
+void FormMaint::showPrintPicture() {
+    if (printIndex_ >= printPictures_.size()) {
+        endPrint();
+        showFrame(FrameTMTaskSelect);
+        // Back where the printing was asked for.
+        CmdPrintTask->setFocus(Qt::OtherFocusReason);
+        return;
     }
+    // Read whole, as the page shows it sharper than the screen; unreadable, it prints blank.
+    static_cast<void>(ImgPrintPreview->loadPicture(printPictures_[printIndex_]));
+    PrintWaiting = 1;
+    PrintChoice = 1;
+}
+
+void FormMaint::endPrint() {
     PrintWaiting = 0;
+    printPictures_.clear();
+    printIndex_ = 0;
     ImgPrintPreview->clearPicture();
-    if (!printCancelled_) showFrame(FrameTMTaskSelect);
 }
 
 void FormMaint::CmdPrintThisPic_Click() {
+    if (PrintWaiting != 1) return;
     PrintChoice = 1;
     PrintWaiting = 0;
+    // The picture at the top left corner of its own page, at the size the preview shows it.
+    auto printer = platform::newPrinter();
+    printer->printText(QString(), {0.0, 0.0});
+    printer->paintPicture(ImgPrintPreview->picture(),
+                          printedPictureRect(ImgPrintPreview->size(), platform::screen().twipsPerPixelX(),
+                                             platform::screen().twipsPerPixelY()));
+    const Result<QString> sent = printer->endDocument();
+    platform::messages().ok(sent ? tr("printing") + u'\n' + *sent : sent.error());
+    // Without a window manager the window does not take the keyboard back from the message by
+    // itself; the keyboard stays on the preview's first button.
+    if (isVisible()) activateWindow();
+    ++printIndex_;
+    if (printIndex_ < printPictures_.size()) CmdPrintThisPic->setFocus(Qt::OtherFocusReason);
+    showPrintPicture();
+}
+
+void FormMaint::CmdPrintCancel_Click() {
+    if (PrintWaiting != 1) return;
+    // The pictures not printed yet are not printed; what was sent to the printer stays sent.
+    printIndex_ = printPictures_.size();
+    showPrintPicture();
 }
 
 void FormMaint::CmdPrintNextPic_Click() {
+    if (PrintWaiting != 1) return;
     PrintWaiting = 0;
     PrintChoice = 0;
+    ++printIndex_;
+    showPrintPicture();
 }

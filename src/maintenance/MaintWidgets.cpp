@@ -129,6 +129,10 @@ void addCaptioned(QVBoxLayout* layout, QWidget* parent, const QString& caption, 
     field->setParent(parent);
     label->setBuddy(field);
     field->setAccessibleName(caption.trimmed());
+    // An editable box's text field is a control of its own to assistive technology.
+    if (auto* combo = qobject_cast<QComboBox*>(field); combo != nullptr && combo->lineEdit() != nullptr) {
+        combo->lineEdit()->setAccessibleName(caption.trimmed());
+    }
     layout->addWidget(label);
     layout->addWidget(field);
 }

@@ -128,3 +128,24 @@ StepRecord pictureRecord(const PictureDraft& draft) {
                       draft.hasNarration ? narrationFileName(draft.id) : kNone,
                       draft.id};
 }
+
+Result<QString> storedPictureImage(const QString& image) {
+    if (isNone(image) || getPath(image) == AppFolder) return toStoredName(image);
+    const QString name = getFileName(image);
+    auto bytes = platform::files().readAll(image);
+    if (!bytes) return Error{bytes.error()};
+    const int dot = static_cast<int>(name.lastIndexOf(u'.'));
+    const QString stem = dot > 0 ? name.left(dot) : name;
+    const QString ending = dot > 0 ? name.mid(dot) : QString();
+    for (int n = 1;; ++n) {
+        const QString candidate = n == 1 ? name : QStringLiteral("%1 (%2)%3").arg(stem).arg(n).arg(ending);
+        const QString target = inAppFolder(candidate);
+        if (platform::files().exists(target) || platform::files().isDirectory(target)) {
+            // The same photo added before: its copy serves again.
+            if (auto there = platform::files().readAll(target); there && *there == *bytes) return candidate;
+            continue;
+        }
+        if (Status s = platform::files().copy(image, target); !s) return Error{s.error()};
+        return candidate;
+    }
+}

@@ -88,3 +88,11 @@ QString pictureSaveRefusal(const PictureDraft& draft);
 // The record a picture save writes (the draft's id must be set): the image as a stored name, the
 // narration as "pic_" + id + ".wav" when there is one, an empty spoken text as "None".
 StepRecord pictureRecord(const PictureDraft& draft);
+
+// The image of a picture save as it is stored: an image outside the data folder (a teacher's own
+// photo) is copied into it first, so that the task still runs when the photo is moved and when the
+// data folder is copied to another computer. The copy keeps the photo's name, with " (2)", " (3)"
+// ... before the ending when another file of the data folder has that name already (a file with
+// the same bytes is taken as it is instead of a second copy). An image in the data folder, "None"
+// and the empty text are stored as toStoredName stores them. An error when the copy fails.
+Result<QString> storedPictureImage(const QString& image);

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/Timer.h"
+
 #include <QString>
+
+#include <memory>
 
 // Time of day, formatted dates and the random generator.
 class Clock {
@@ -21,4 +25,7 @@ public:
 
     // Uniform in [0, 1), single precision.
     virtual float rnd() = 0;
+
+    // A one-shot timer running on this clock.
+    virtual std::unique_ptr<Timer> newTimer() = 0;
 };

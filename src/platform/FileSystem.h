@@ -32,6 +32,9 @@ public:
     // Replaces destination with a copy of source, atomically.
     virtual Status copy(const QString& source, const QString& destination) = 0;
 
+    // Makes the folder and every missing folder above it; a folder that is there already is fine.
+    virtual Status makeFolder(const QString& path) = 0;
+
     // Lock files (core/Locks.h). takeLock makes the file at request.path for this program unless
     // another program holds it; one left behind (isLeftBehind) is replaced, and the attempt names
     // whose it was. While another program holds it, it tries again for request.waitMilliseconds.

@@ -70,6 +70,14 @@ Status LocalFileSystem::remove(const QString& path) {
     return {};
 }
 
+Status LocalFileSystem::makeFolder(const QString& path) {
+    if (QFileInfo(path).isDir()) return {};
+    if (path.isEmpty() || !QDir().mkpath(path)) {
+        return Error{QCoreApplication::translate("LocalFileSystem", "The folder %1 cannot be made").arg(path)};
+    }
+    return {};
+}
+
 Status LocalFileSystem::copy(const QString& source, const QString& destination) {
     QFile in(source);
     if (!QFileInfo(source).isFile() || !in.open(QIODevice::ReadOnly)) {

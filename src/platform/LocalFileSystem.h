@@ -12,6 +12,7 @@ public:
     Status writeAtomic(const QString& path, const QByteArray& data) override;
     Status remove(const QString& path) override;
     Status copy(const QString& source, const QString& destination) override;
+    Status makeFolder(const QString& path) override;
     Result<LockAttempt> takeLock(const LockRequest& request) override;
     Result<std::optional<LockHolder>> refreshLock(const QString& path, const QString& token) override;
     Status releaseLock(const QString& path, const QString& token) override;

@@ -18,6 +18,8 @@ MessageBoxes::Answer QtMessageBoxes::show(const QString& text, Buttons buttons, 
             break;
         case Buttons::OkCancel:
             box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            // Asked before something that cannot be taken back: Enter must not be the way to it.
+            box.setDefaultButton(QMessageBox::Cancel);
             break;
     }
     // Large enough to read from across a classroom.

@@ -7,4 +7,5 @@ public:
     QRect geometry() override;
     double twipsPerPixelX() override;
     double twipsPerPixelY() override;
+    double frameSeconds() override;
 };

@@ -8,7 +8,6 @@
 // The simple player over Qt Multimedia.
 class QtWavePlayer : public WavePlayer {
 public:
-    void playSync(const QString& path, bool loop) override;
     void playAsync(const QString& path, bool loop) override;
     void stop() override;
 
@@ -19,5 +18,4 @@ private:
     SoundChannel& channel();
 
     std::unique_ptr<SoundChannel> channel_;  // made on first use: the media framework is slow to start
-    unsigned sound_ = 0;                     // counts the sounds started, so a wait knows when its own was replaced
 };

@@ -5,6 +5,7 @@
 #include "platform/QtEventPump.h"
 #include "platform/QtMediaPlayers.h"
 #include "platform/QtMessageBoxes.h"
+#include "platform/QtPdfDocument.h"
 #include "platform/QtPrinter.h"
 #include "platform/QtScreenMetrics.h"
 #include "platform/QtWavePlayer.h"
@@ -44,6 +45,7 @@ RealServices::RealServices(const QString& printFolder, const QString& language)
     };
     services_.shell = &impl_->shell;
     services_.files = &impl_->files;
+    platform::installPdfDocuments([](const QString& path) { return std::make_unique<QtPdfDocument>(path); });
 }
 
-RealServices::~RealServices() = default;
+RealServices::~RealServices() { platform::installPdfDocuments({}); }

@@ -17,6 +17,10 @@ public:
     virtual double twipsPerPixelX() = 0;
     virtual double twipsPerPixelY() = 0;
 
+    // The time between two frames of the display (1/60 s on most screens): the pace of
+    // animations.
+    virtual double frameSeconds() { return 1.0 / 60.0; }
+
     QSizeF sizeTwips() {
         const QSize px = sizePixels();
         return {px.width() * twipsPerPixelX(), px.height() * twipsPerPixelY()};

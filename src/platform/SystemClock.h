@@ -14,6 +14,7 @@ public:
     QString formatNow(const QString& pattern) override;
     void randomize() override;
     float rnd() override;
+    std::unique_ptr<Timer> newTimer() override;
 
 private:
     QElapsedTimer elapsed_;

@@ -49,6 +49,7 @@ QString accessSummaryLine(const AccessProfile& p) {
                                              p.scanLoopsBeforePause);
     if (p.pauseScanWhileSpeaking) parts << QCoreApplication::translate("AccessSummary", "scanning waits for speech");
     if (p.speakHighlighted) parts << QCoreApplication::translate("AccessSummary", "says each highlighted picture");
+    if (p.scanButtons) parts << QCoreApplication::translate("AccessSummary", "scans the buttons too");
     if (p.highlightThickness != kMarqueeHighlightThickness || p.highlightColour) {
         parts << QCoreApplication::translate("AccessSummary", "highlight %1 pixels, %2")
                      .arg(p.highlightThickness)

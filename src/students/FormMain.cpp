@@ -2,6 +2,8 @@
 
 #include "app/Forms.h"
 #include "app/Globvars.h"
+#include "app/Look.h"
+#include "app/PendingStepsStore.h"
 #include "app/PictureWidgets.h"
 #include "app/WindowSetup.h"
 #include "audio/Sound.h"
@@ -9,6 +11,7 @@
 #include "library/DataFolderLocks.h"
 #include "library/OptionsFile.h"
 #include "library/ResultsRecord.h"
+#include "library/StepLog.h"
 #include "platform/Services.h"
 #include "students/ProgramType.h"
 #include "students/ReportViewer.h"
@@ -145,11 +148,19 @@ void FormMain::buildLogonFrame() {
     ListLogon->setObjectName(QStringLiteral("ListLogon"));
     ListLogon->setAccessibleName(tr("Students"));
     ListLogon->setMinimumSize(360, 300);
+    // The students find their names here: rows and text a student can hit and read, growing with
+    // the screen.
+    const QSize screen = platform::screen().geometry().size();
+    look::setLeastRowHeight(ListLogon, look::studentTarget(screen));
+    QFont names = ListLogon->font();
+    names.setPointSizeF(16 * look::screenScale(screen));
+    ListLogon->setFont(names);
     note->setBuddy(ListLogon);
     layout->addWidget(ListLogon, 1);
     auto* buttons = new QHBoxLayout;
     CmdLogonContinue = panelButton(FrameStartLogon, "CmdLogonContinue", tr("Continue"));
     CmdLogonBack = panelButton(FrameStartLogon, "CmdLogonBack", tr("Back to the Main Menu"));
+    for (QPushButton* b : {CmdLogonContinue, CmdLogonBack}) b->setMinimumHeight(look::studentTarget(screen));
     buttons->addWidget(CmdLogonContinue);
     buttons->addWidget(CmdLogonBack);
     layout->addLayout(buttons);
@@ -186,6 +197,8 @@ void FormMain::buildStudentFrame() {
     auto* right = new QVBoxLayout;
     right->setSpacing(14);
     auto* add = new QGroupBox(tr("Add a Student"), FrameStudent);
+    // A group inside a group is named by its own title, not by the outer group's.
+    add->setAccessibleName(add->title());
     auto* addLayout = new QVBoxLayout(add);
     auto* nameLabel = new QLabel(tr("Name of the new student:"), add);
     TextAddLogon = new QLineEdit(add);
@@ -200,6 +213,7 @@ void FormMain::buildStudentFrame() {
 
     FrameView = new QGroupBox(tr("View Student Data"), FrameStudent);
     FrameView->setObjectName(QStringLiteral("FrameView"));
+    FrameView->setAccessibleName(FrameView->title());
     auto* viewLayout = new QHBoxLayout(FrameView);
     auto* viewNote = new QLabel(tr("To view student data, select the student name from the student logon list and "
                                    "then click on one of the buttons to the right."),
@@ -212,6 +226,8 @@ void FormMain::buildStudentFrame() {
     CmdSpreadsheet = panelButton(FrameView, "CmdSpreadsheet", tr("Spreadsheet Format"));
     viewButtons->addWidget(CmdViewStudentData);
     viewButtons->addWidget(CmdSpreadsheet);
+    CmdProgress = panelButton(FrameView, "CmdProgress", tr("Progress Charts"));
+    viewButtons->addWidget(CmdProgress);
     viewLayout->addLayout(viewButtons);
     right->addWidget(FrameView);
     right->addStretch(1);
@@ -226,6 +242,7 @@ void FormMain::buildStudentFrame() {
     connect(CmdDeleteLogon, &QPushButton::clicked, this, &FormMain::CmdDeleteLogon_Click);
     connect(CmdViewStudentData, &QPushButton::clicked, this, &FormMain::CmdViewStudentData_Click);
     connect(CmdSpreadsheet, &QPushButton::clicked, this, &FormMain::CmdSpreadsheet_Click);
+    connect(CmdProgress, &QPushButton::clicked, this, &FormMain::CmdProgress_Click);
     connect(CmdStudentBack, &QPushButton::clicked, this, &FormMain::CmdStudentBack_Click);
 }
 
@@ -263,14 +280,14 @@ void FormMain::Form_Activate() {
     }
     showOnly(FrameMain);
     ImageEnter->setFocus(Qt::OtherFocusReason);
-    platform::pump().doEvents();
 
     // The roster (a listing of the data folder) is read once the menu is drawn. The options
     // window is made when it is first asked for, the activity window once the task list is drawn.
     fillLogonList();
 
     if (GongPlayed != 1) {
-        playWave(QDir(AppFolder).filePath(QStringLiteral("aobj_gong.wav")), QStringLiteral("DONT_LOOP"));
+        // The menu answers while the gong sounds: a click on Start goes on at once.
+        playWaveAsync(QDir(AppFolder).filePath(QStringLiteral("aobj_gong.wav")), QStringLiteral("DONT_LOOP"));
         GongPlayed = 1;
     }
     // What came up since the task list showed (a lock of this program's that another computer
@@ -342,13 +359,18 @@ void FormMain::ImageOptions_Click() {
     // The options window clears its changed mark each time it shows.
     showForm(FormId::Options);
     hide();
-    platform::pump().doEvents();
 }
 
 bool FormMain::mayQuit() {
-    if (PendingTaskResults.isEmpty()) return true;
-    if (retryPendingResults(AppFolder, PendingTaskResults)) return true;
-    const QString students = PendingTaskResults.students().join(QStringLiteral(", "));
+    if (PendingTaskResults.isEmpty() && PendingSteps().isEmpty()) return true;
+    const bool resultsSaved = PendingTaskResults.isEmpty() || retryPendingResults(AppFolder, PendingTaskResults).ok();
+    const bool stepsSaved = PendingSteps().isEmpty() || retryPendingStepRows(AppFolder, PendingSteps()).ok();
+    if (resultsSaved && stepsSaved) return true;
+    QStringList waiting = PendingTaskResults.students();
+    for (const QString& student : PendingSteps().students()) {
+        if (!waiting.contains(student)) waiting.append(student);
+    }
+    const QString students = waiting.join(QStringLiteral(", "));
     const bool quit = platform::messages().yesNo(
         tr("The results of the last tasks of %1 could not be saved in the data folder %2, and will be lost when the "
            "program ends. Make room on the disk or close the report or spreadsheet in the other program, then quit "
@@ -391,7 +413,6 @@ void FormMain::ImageButTask_Click() {
          {FormId::Task, FormId::Animation, FormId::Options, FormId::Speech, FormId::TestSpeech, FormId::Main}) {
         unloadForm(id);
     }
-    platform::pump().doEvents();
 }
 
 void FormMain::PicButStudent_Click() {
@@ -400,12 +421,22 @@ void FormMain::PicButStudent_Click() {
     ListLogon2->setFocus(Qt::OtherFocusReason);
 }
 
-void FormMain::ImageUserGuide_Click() {
-    if (Status s = platform::shell().open(QDir(AppFolder).filePath(kUserGuideFile)); !s) tell(s.error());
-}
+void FormMain::ImageUserGuide_Click() { openPage(kUserGuideFile, tr("User Guide")); }
 
-void FormMain::ImageCredits_Click() {
-    if (Status s = platform::shell().open(QDir(AppFolder).filePath(kCreditsFile)); !s) tell(s.error());
+void FormMain::ImageCredits_Click() { openPage(kCreditsFile, tr("Credits")); }
+
+void FormMain::openPage(const QString& file, const QString& title) {
+    const QString path = QDir(AppFolder).filePath(file);
+    if (!platform::files().exists(path)) {
+        tell(tr("%1 is missing from the data folder %2.").arg(file, QDir::toNativeSeparators(AppFolder)));
+        return;
+    }
+    // Without a web browser the page is shown here, saying why.
+    const auto showHere = [this, path, title](const QString& why) {
+        if (reportViewer_ == nullptr) reportViewer_ = new ReportViewer(this);
+        reportViewer_->showPage(path, title, why);
+    };
+    if (Status s = platform::shell().openFile(path, this, showHere); !s) showHere(s.error());
 }
 
 void FormMain::CmdLogonBack_Click() {
@@ -432,7 +463,6 @@ void FormMain::CmdLogonContinue_Click() {
     // When this window shows again, it shows the main menu.
     FrameStartLogon->hide();
     FrameMain->show();
-    platform::pump().doEvents();
 }
 
 void FormMain::CmdStudentBack_Click() {
@@ -440,4 +470,16 @@ void FormMain::CmdStudentBack_Click() {
     fillLogonList();
     showOnly(FrameMain);
     PicButStudent->setFocus(Qt::OtherFocusReason);
+}
+
+void FormMain::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && FrameStartLogon->isVisible()) {
+        CmdLogonBack->click();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && FrameStudent->isVisible()) {
+        CmdStudentBack->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class FormProgress;
 class ReportViewer;
 
 // The start-up window and hub: the edition's logo and the main menu, the log-on panel, the
@@ -55,6 +56,7 @@ public:
     QGroupBox* FrameView = nullptr;
     QPushButton* CmdViewStudentData = nullptr;
     QPushButton* CmdSpreadsheet = nullptr;
+    QPushButton* CmdProgress = nullptr;  // the progress window: charts, steps, mastery, printed report
     QPushButton* CmdStudentBack = nullptr;
 
     // The first-run calibration.
@@ -69,6 +71,7 @@ public:
 
     // The report window of Simple Format, while one is open.
     ReportViewer* reportViewer() const { return reportViewer_; }
+    FormProgress* progressWindow() const { return progressWindow_; }
     // How often Form_Activate has run (once per showing).
     int activations() const { return activations_; }
     // Where the calibration picture is, in twips from the panel's left edge.
@@ -84,6 +87,9 @@ public:
     void PicButStudent_Click();
     void ImageUserGuide_Click();
     void ImageCredits_Click();
+    // Opens a page of the data folder with the desktop's web browser, or in the program's own
+    // viewer when there is none.
+    void openPage(const QString& file, const QString& title);
     void CmdLogonBack_Click();
     void CmdLogonContinue_Click();
     void CmdStudentBack_Click();
@@ -95,6 +101,7 @@ public:
     void CmdDeleteLogon_Click();
     void CmdViewStudentData_Click();
     void CmdSpreadsheet_Click();
+    void CmdProgress_Click();
 
     // The first-run calibration: the explanation, the measurement on FrameInitSpeed, the result
     // saved to CurrentStudent, "Calculation Complete".
@@ -107,6 +114,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Escape closes the log-on and the student panel as their way back to the main menu does.
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -119,14 +128,15 @@ private:
     void loadCurrentStudent();
     // The entry of ListLogon2 selected, empty when none.
     QString selectedStudent() const;
-    // The student of ListLogon2 whose file with this ending may be shown, or empty after saying why not.
-    QString studentWithData(const QString& extension);
+    // The student of ListLogon2 who has a file with one of these endings to show, or empty after saying why not.
+    QString studentWithData(const QStringList& endings);
     void selectInLogonList(const QString& student);
     void placeCalibratePicture(double leftTwips);
     void tell(const QString& text);
 
     PictureButton* menuButtons_[7] = {};
     ReportViewer* reportViewer_ = nullptr;
+    FormProgress* progressWindow_ = nullptr;
     int activations_ = 0;
     ActivationOnShow activation_;
     bool fillingLists_ = false;

@@ -107,7 +107,6 @@ void FormMain::calibrateFirstRun() {
     if (Status s = PicCalibrate->loadPicture(QDir(AppFolder).filePath(QStringLiteral("aobj_calibrate.jpg"))); !s)
         qWarning("%s", qPrintable(s.error()));
     placeCalibratePicture(kPictureStartTwips);
-    platform::pump().doEvents();
 
     SpeedCalibration calibration;
     calibration.measurement.movePicture = [this] { placeCalibratePicture(calibrateLeftTwips_ + 1); };

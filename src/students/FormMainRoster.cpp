@@ -4,16 +4,24 @@
 #include "students/FormMain.h"
 
 #include "app/Globvars.h"
+#include "app/PendingStepsStore.h"
+#include "core/TextFormat.h"
 #include "library/AccessProfileFile.h"
 #include "library/DataFolderLocks.h"
 #include "library/OptionsFile.h"
+#include "library/StepLog.h"
+#include "library/StudentFiles.h"
+#include "platform/Clock.h"
 #include "platform/Services.h"
+#include "students/FormProgress.h"
 #include "students/ReportViewer.h"
 #include "students/StudentNames.h"
 
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -64,7 +72,8 @@ void FormMain::ListLogon_Click(const QString& student) {
 }
 
 void FormMain::CmdButAddLogon_Click() {
-    const QString name = TextAddLogon->text();
+    // One spelling of each accented letter, whichever way the keyboard typed it.
+    const QString name = TextAddLogon->text().normalized(QString::NormalizationForm_C);
     QString refused;
     Status profileCopied;
     // Under the roster's lock, so that two computers cannot add the same name at once.
@@ -110,11 +119,21 @@ void FormMain::CmdDeleteLogon_Click() {
         tell(tr("A student must be highlighted"));
         return;
     }
-    if (!platform::messages().okCancel(tr("Are you sure you want to delete the student: %1").arg(name))) {
+    const int records = recordedTaskCount(AppFolder, name);
+    const QString kept = tr("Their files are moved into the folder \"%1\" of the data folder, from which they can be "
+                            "brought back.")
+                             .arg(kRemovedStudentsFolder);
+    const QString question =
+        records == 0
+            ? tr("Are you sure you want to remove the student %1? No task results were recorded for %1.").arg(name)
+            : tr("Are you sure you want to remove the student %1? Task results recorded for %1: %2.")
+                  .arg(name)
+                  .arg(records);
+    // Cancel is the default answer.
+    if (!platform::messages().okCancel(question + QStringLiteral("\n\n") + kept)) {
         activateWindow();
         return;
     }
-    const QDir folder(AppFolder);
     QStringList problems;
     const Status removed = underRosterLock(AppFolder, [&]() -> Status {
         // A student working at another computer keeps the files that are being written.
@@ -125,13 +144,10 @@ void FormMain::CmdDeleteLogon_Click() {
                             "Stepwick there) first.")
                              .arg(name, lockHolderText(**elsewhere))};
         }
-        if (Status s = platform::files().remove(folder.filePath(name + QStringLiteral(".lgn"))); !s)
-            problems.append(s.error());
-        for (const char* ending : {".sta", ".csv", ".access"}) {
-            const QString path = folder.filePath(name + QString::fromLatin1(ending));
-            if (!platform::files().exists(path)) continue;
-            if (Status s = platform::files().remove(path); !s) problems.append(s.error());
-        }
+        const auto moved =
+            moveStudentFilesAway(AppFolder, name, platform::clock().formatNow(QStringLiteral("yyyy-MM-dd HH-mm")));
+        if (!moved) return Error{moved.error()};
+        problems = moved->problems;
         return {};
     });
     if (!removed) {
@@ -140,6 +156,7 @@ void FormMain::CmdDeleteLogon_Click() {
     }
     // Results still waiting for the removed student's files must not bring them back.
     PendingTaskResults.discard(name);
+    PendingSteps().discard(name);
     // The teacher becomes current with the teacher's own options, so that the next save of the
     // task selection does not write the removed student's options into teacher.lgn.
     CurrentStudent = kTeacher;
@@ -149,7 +166,7 @@ void FormMain::CmdDeleteLogon_Click() {
     if (!problems.isEmpty()) tell(problems.join(u'\n'));
 }
 
-QString FormMain::studentWithData(const QString& extension) {
+QString FormMain::studentWithData(const QStringList& endings) {
     const QString name = selectedStudent();
     if (name.isEmpty()) {
         tell(tr("Please select a student"));
@@ -159,7 +176,10 @@ QString FormMain::studentWithData(const QString& extension) {
         tell(tr("Data is not gathered for the 'teacher' logon"));
         return {};
     }
-    if (!platform::files().exists(QDir(AppFolder).filePath(name + extension))) {
+    const bool collected = std::any_of(endings.begin(), endings.end(), [&](const QString& ending) {
+        return platform::files().exists(QDir(AppFolder).filePath(name + ending));
+    });
+    if (!collected) {
         tell(tr("Data was not collected yet for ") + name);
         return {};
     }
@@ -167,7 +187,7 @@ QString FormMain::studentWithData(const QString& extension) {
 }
 
 void FormMain::CmdViewStudentData_Click() {
-    const QString name = studentWithData(QStringLiteral(".sta"));
+    const QString name = studentWithData({QStringLiteral(".sta")});
     if (name.isEmpty()) return;
     const QString path = QDir(AppFolder).filePath(name + QStringLiteral(".sta"));
     const auto bytes = platform::files().readAll(path);
@@ -176,11 +196,22 @@ void FormMain::CmdViewStudentData_Click() {
         return;
     }
     if (reportViewer_ == nullptr) reportViewer_ = new ReportViewer(this);
-    reportViewer_->showReport(path, QString::fromUtf8(*bytes));
+    // Reports written by older programs are 8-bit text: decoded as every data file is.
+    reportViewer_->showReport(path, decodeText(*bytes));
 }
 
 void FormMain::CmdSpreadsheet_Click() {
-    const QString name = studentWithData(QStringLiteral(".csv"));
+    const QString name = studentWithData({QStringLiteral(".csv")});
     if (name.isEmpty()) return;
-    if (Status s = platform::shell().open(QDir(AppFolder).filePath(name + QStringLiteral(".csv"))); !s) tell(s.error());
+    const QString path = QDir(AppFolder).filePath(name + QStringLiteral(".csv"));
+    if (Status s = platform::shell().openFile(path, this, [this](const QString& why) { tell(why); }); !s)
+        tell(s.error());
+}
+
+void FormMain::CmdProgress_Click() {
+    // The step log, or the report of the tasks done before there was one.
+    const QString name = studentWithData({QStringLiteral("_steps.csv"), QStringLiteral(".sta")});
+    if (name.isEmpty()) return;
+    if (progressWindow_ == nullptr) progressWindow_ = new FormProgress(this);
+    progressWindow_->showStudent(name);
 }

@@ -3,8 +3,10 @@
 #include "app/Forms.h"
 #include "app/Globvars.h"
 #include "app/Killtime.h"
+#include "app/Look.h"
 #include "app/WindowSetup.h"
 #include "core/TextFormat.h"
+#include "library/AccessProfileFile.h"
 #include "library/OptionsFile.h"
 #include "platform/Services.h"
 #include "students/OptionWidgets.h"
@@ -40,11 +42,16 @@ FormOptions::FormOptions(QWidget* parent) : QWidget(parent) {
     prepareWindow(this, true);
     twipsPerPixelX_ = platform::screen().twipsPerPixelX();
     twipsPerPixelY_ = platform::screen().twipsPerPixelY();
-    setStyleSheet(optionsStyleSheet() +
-                  QStringLiteral("#LabOptions { font-size: 20pt; font-weight: bold; }"
-                                 "#labelSummaryTitle { font-size: 16pt; font-weight: bold; }"
+    // Text and panels grow with the screen: at 1920 × 1080 the 1024 × 768 sizes were a small panel
+    // in the middle of the screen.
+    scale_ = look::screenScale(platform::screen().geometry().size());
+    const auto pt = [this](int points) { return QString::number(qRound(points * scale_)); };
+    setStyleSheet(optionsStyleSheet(scale_) +
+                  QStringLiteral("#LabOptions { font-size: %1pt; font-weight: bold; }"
+                                 "#labelSummaryTitle { font-size: %2pt; font-weight: bold; }"
                                  "#FrameInputDevice, #FrameFeedback, #FrameNumbers, #FrameSpeed, #FrameAuditory,"
-                                 " #FrameVideo, #FrameReward, #FrameHeadStart { font-size: 14pt; }"));
+                                 " #FrameVideo, #FrameReward, #FrameHeadStart { font-size: %3pt; }")
+                      .arg(pt(20), pt(16), pt(14)));
     ensurePolished();
 
     buildMainPanel();
@@ -77,6 +84,10 @@ void FormOptions::buildMainPanel() {
     heading->setObjectName(QStringLiteral("LabOptions"));
     heading->setAlignment(Qt::AlignCenter);
     layout->addWidget(heading);
+    LabStudent = new QLabel(FrameAllOptions);
+    LabStudent->setObjectName(QStringLiteral("LabStudent"));
+    LabStudent->setAlignment(Qt::AlignCenter);
+    layout->addWidget(LabStudent);
 
     auto* columns = new QHBoxLayout;
     columns->setSpacing(16);
@@ -164,6 +175,7 @@ QGroupBox* FormOptions::addPanel(const char* objectName, const QString& caption)
     panel->setObjectName(QString::fromLatin1(objectName));
     panel->setAccessibleName(displayedCaption(caption));
     panel->hide();
+    panelCaptions_.insert(panel, caption);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(16, 14, 16, 12);
     layout->setSpacing(8);
@@ -189,7 +201,16 @@ void FormOptions::showEvent(QShowEvent* event) {
 
 void FormOptions::Form_Activate() {
     if (!isVisible()) return;
+    if (opened_) {
+        // Shown again while open (back from a speech window, restored after a minimise): the
+        // screen keeps the teacher's changes, stored or not.
+        reactivate();
+        return;
+    }
+    opened_ = true;
+    openingFiles_.clear();
     if (CurrentStudent.isEmpty()) CurrentStudent = QStringLiteral("teacher");
+    openedWith_ = CurrentStudent;
     if (Status s = showStudentOptions(); !s) tell(s.error());
     fillOptionsStudentList();
     showMainPanel();
@@ -203,6 +224,13 @@ void FormOptions::Form_Activate() {
 void FormOptions::setSummaryCaption() {
     CmdSummary->setText(escapeAmpersands(optionsSummaryTitle(CurrentStudent)));
     CmdSummary->setAccessibleName(optionsSummaryTitle(CurrentStudent));
+    LabStudent->setText(tr("Options of %1").arg(CurrentStudent));
+    for (auto it = panelCaptions_.cbegin(); it != panelCaptions_.cend(); ++it) {
+        if (it.value().isEmpty()) continue;
+        const QString caption = tr("%1 for %2").arg(it.value(), escapeAmpersands(CurrentStudent));
+        it.key()->setTitle(caption);
+        it.key()->setAccessibleName(displayedCaption(caption));
+    }
 }
 
 void FormOptions::paintColourButtons() {
@@ -256,6 +284,7 @@ Status FormOptions::storeStudentOptions() {
     for (int n = 2; n <= 10; ++n) {
         for (int p = 1; p <= n; ++p) o.JumpStart[n][p] = CheckHeadStart[n][p]->isChecked() ? 1 : 0;
     }
+    keepOpeningFile(CurrentStudent);
     const StudentOptionsRecord before = StudentOptions;
     StudentOptions = o;
     if (Status s = updateStudentOptions(CurrentStudent); !s) {
@@ -320,7 +349,7 @@ void FormOptions::ListLogonOptions_Click(const QString& student) {
 }
 
 void FormOptions::centrePanel(QWidget* panel) {
-    const int wanted = panel == FrameAllOptions ? kMainPanelWidth : kPanelWidth;
+    const int wanted = qRound((panel == FrameAllOptions ? kMainPanelWidth : kPanelWidth) * scale_);
     const int w = std::min(wanted, width() - 2 * kScreenMargin);
     QLayout* layout = panel->layout();
     int h =
@@ -352,7 +381,6 @@ void FormOptions::openPanel(QGroupBox* panel, QPushButton* opener) {
             break;
         }
     }
-    platform::pump().doEvents();
 }
 
 void FormOptions::panelDone(QGroupBox* panel) {
@@ -385,13 +413,74 @@ void FormOptions::leaveForMainMenu() {
 
 void FormOptions::CmdCancelChanges_Click() {
     stopSpeedDisplay();
-    if (OptionsChanged == 1 && !ask(tr("Are you sure you want to exit without saving your changes?"))) {
+    if ((OptionsChanged == 1 || openingFilesChanged()) &&
+        !ask(tr("Are you sure you want to exit without saving your changes?"))) {
         return;
     }
+    // Everything as it was when the window opened: the files, the student and the controls.
+    const QString problems = putOpeningFilesBack();
+    CurrentStudent = openedWith_.isEmpty() ? QStringLiteral("teacher") : openedWith_;
     if (Status s = showStudentOptions(); !s) tell(s.error());
+    if (!problems.isEmpty()) tell(problems);
+    opened_ = false;
+    OptionsChanged = 0;
     showForm(FormId::Main);
     hide();
-    platform::pump().doEvents();
+}
+
+void FormOptions::keepOpeningFile(const QString& student) {
+    for (const OpeningFile& f : openingFiles_) {
+        if (f.student == student) return;
+    }
+    // A file that cannot be read now is not written either (the store fails the same way).
+    auto bytes = readStudentOptionsFile(student);
+    if (!bytes) return;
+    std::optional<QByteArray> access;
+    const QString accessPath = QDir(AppFolder).filePath(accessProfileFileName(student));
+    if (platform::files().exists(accessPath)) {
+        auto read = platform::files().readAll(accessPath);
+        if (!read) return;
+        access = *read;
+    }
+    openingFiles_.push_back({student, *bytes, access});
+}
+
+Status FormOptions::putBackAccessFile(const OpeningFile& f) {
+    const QString path = QDir(AppFolder).filePath(accessProfileFileName(f.student));
+    const bool there = platform::files().exists(path);
+    if (!f.access) return there ? platform::files().remove(path) : Status{};
+    if (there) {
+        if (auto now = platform::files().readAll(path); now && *now == *f.access) return {};
+    }
+    return platform::files().writeAtomic(path, *f.access);
+}
+
+bool FormOptions::openingFilesChanged() const {
+    return std::any_of(openingFiles_.begin(), openingFiles_.end(), [](const OpeningFile& f) {
+        const auto now = readStudentOptionsFile(f.student);
+        const QString accessPath = QDir(AppFolder).filePath(accessProfileFileName(f.student));
+        const bool accessThere = platform::files().exists(accessPath);
+        bool accessChanged = accessThere != f.access.has_value();
+        if (!accessChanged && accessThere) {
+            const auto read = platform::files().readAll(accessPath);
+            accessChanged = !read || *read != *f.access;
+        }
+        return !now || *now != f.bytes || accessChanged;
+    });
+}
+
+QString FormOptions::putOpeningFilesBack() {
+    QStringList problems;
+    for (const OpeningFile& f : openingFiles_) {
+        if (!f.bytes) continue;  // a file made meanwhile is the teacher's own, written by no Done
+        if (Status s = putBackStudentOptionsFile(f.student, *f.bytes); !s) {
+            problems.append(s.error());
+            continue;
+        }
+        if (Status s = putBackAccessFile(f); !s) problems.append(s.error());
+    }
+    openingFiles_.clear();
+    return problems.join(u'\n');
 }
 
 void FormOptions::closeEvent(QCloseEvent* event) {
@@ -468,4 +557,22 @@ bool FormOptions::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void FormOptions::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        const std::pair<QGroupBox*, QPushButton*> panels[] = {
+            {FrameInputDevice, CmdDeviceDone}, {FrameFeedback, CmdFeedbackDone},
+            {FrameNumbers, cmdNumbersDone},    {FrameSpeed, CmdSpeedDone},
+            {FrameAuditory, cmdAuditoryDone},  {FrameVideo, CmdVideoDone},
+            {FrameReward, CmdRewardDone},      {FrameHeadStart, CmdHeadStartDone},
+            {FrameSummary, CmdSummaryBack},    {FrameSwitchTiming, CmdSwitchTimingDone}};
+        for (const auto& [panel, done] : panels) {
+            if (panel != nullptr && done != nullptr && panel->isVisible()) {
+                done->click();
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
 }

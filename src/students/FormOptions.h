@@ -2,14 +2,18 @@
 
 #include "core/Result.h"
 #include "core/TextFormat.h"
+#include "platform/Timer.h"
 #include "students/OptionControls.h"
 
+#include <QHash>
 #include <QRect>
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 class ColourButton;
@@ -30,7 +34,8 @@ class WrapRadioButton;
 
 // The options window: a main panel with the student list and a button per topic, and nine
 // panels on which the teacher sets the options of one student. Every panel's Done stores the
-// controls into StudentOptions and writes the student's option file at once.
+// controls into StudentOptions and writes the student's option file at once; Cancel puts back every
+// option file this showing of the window wrote, as it was when the window opened.
 //
 // Split by subject: FormOptions.cpp (main panel, activation, storing, leaving),
 // FormOptionsPanels.cpp (the sub-panels), FormOptionsJumpStart.cpp, FormOptionsSpeed.cpp (the
@@ -43,6 +48,7 @@ public:
 
     // Main panel.
     QFrame* FrameAllOptions = nullptr;
+    QLabel* LabStudent = nullptr;  // whose options the window shows
     QListWidget* ListLogonOptions = nullptr;
     QPushButton* CmdDevice = nullptr;
     QPushButton* cmdFeedBack = nullptr;
@@ -110,14 +116,15 @@ public:
     QLabel* labelSummaryTitle = nullptr;
     std::array<QLabel*, 13> LabelSummary{};
 
-    // 1 once the teacher has changed a control since the window was shown; asked by Cancel.
+    // 1 once the teacher has changed a control since the window was opened; asked by Cancel.
     std::int16_t OptionsChanged = 0;
     // The marks of the speed demonstration and the calibration (1 = set).
     std::int16_t DemoStop = 0;
     std::int16_t DemoRunning = 0;
     std::int16_t CalibrationStop = 0;
 
-    // The delay after each one-twip step of the speed box; killtime unless a test gives another.
+    // The delay after each one-twip step of the speed box while "Reset Speed" measures; killtime
+    // unless a test gives another.
     std::function<double(double)> speedDelay;
 
     // Where the yellow speed box is, in twips from the strip's left edge.
@@ -157,6 +164,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Escape closes the open option panel as its Done (or the summary's Back) does.
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -202,6 +211,7 @@ private:
     // panel; a failed store says so and leaves the panel open.
     void panelDone(QGroupBox* panel);
     bool storeAndShowMessage();
+    // The summary button, the student line and the panels' captions name CurrentStudent.
     void setSummaryCaption();
     void paintColourButtons();
     void markChanged() { OptionsChanged = 1; }
@@ -215,7 +225,9 @@ private:
     void setSpeedButtonsIdle();
     void setSpeedButtonsRunning();
     void placeSpeedBox(int leftTwips);
-    void runDemonstration();
+    // The demonstration: a timer moves the box by the steps due at each frame of the display.
+    void demonstrationFrame();
+    void endDemonstration();
     double delay(double value);
     // After a demonstration or a calibration returns: a leave asked for meanwhile happens now.
     void loopEnded();
@@ -231,10 +243,16 @@ private:
     QRect summaryFirstLineTwips_;  // where the summary's first line was designed, in twips
     double twipsPerPixelX_ = 15;
     double twipsPerPixelY_ = 15;
+    double scale_ = 1.0;  // look::screenScale of the screen: text and panel widths grow with it
     int speedBoxLeft_ = 25;
     QString shownSpeedText_;          // the speed as showStudentOptions put it in the box
     bool scanIntervalMoved_ = false;  // the teacher has moved the slider since then
-    int loopDepth_ = 0;               // demonstrations and calibrations running, one inside the other
+    int loopDepth_ = 0;               // calibrations running (a calibration's loop lets handlers run)
+    std::unique_ptr<Timer> demoTimer_;
+    double demoPace_ = 0.0;       // seconds per step of the demonstration; 0 until its next frame
+    double demoSince_ = 0.0;      // when the steps at this pace began (monotonic clock)
+    double demoLastFrame_ = 0.0;  // the monotonic time of the demonstration's last frame
+    long demoSteps_ = 0;          // steps made at this pace
     bool calibrating_ = false;
     bool unloadPending_ = false;  // "Main Menu" came while a loop ran: unload once it has returned
     int displayStops_ = 0;        // how often the speed display was stopped
@@ -242,4 +260,24 @@ private:
     bool speedMessageShowing_ = false;
     bool accessChanged_ = false;  // the teacher changed the switch timing since it was shown
     QString accessProblemTold_;   // the last message about a profile file the teacher was shown
+
+    // From the window's opening (from the main menu) until it is left by "Main Menu" or Cancel.
+    // Showing it again meanwhile (back from a speech window, restored after a minimise) keeps
+    // what is on the screen.
+    bool opened_ = false;
+    QString openedWith_;  // CurrentStudent when the window opened
+    struct OpeningFile {
+        QString student;
+        std::optional<QByteArray> bytes;   // nothing when there was no file
+        std::optional<QByteArray> access;  // the switch timing "<name>.access"; nothing: none
+    };
+    // The option files as they were before this showing of the window first wrote them.
+    std::vector<OpeningFile> openingFiles_;
+    void keepOpeningFile(const QString& student);
+    bool openingFilesChanged() const;
+    // The student's switch timing file as it was: written back, or removed when there was none.
+    static Status putBackAccessFile(const OpeningFile& f);
+    // Writes back every option file of openingFiles_; the problems, one a line, if some could not be.
+    QString putOpeningFilesBack();
+    QHash<QGroupBox*, QString> panelCaptions_;
 };

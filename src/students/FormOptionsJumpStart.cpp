@@ -29,7 +29,8 @@ void FormOptions::buildJumpStartPanel() {
         for (int p = 1; p <= n; ++p) {
             auto* box = new QCheckBox(tr("Step %1").arg(p), group);
             box->setObjectName(QStringLiteral("CheckHeadStart%1_%2").arg(n).arg(p));
-            box->setAccessibleName(box->text());
+            // Each row has its "Step 1": the name says which task length it is for.
+            box->setAccessibleName(tr("Step %1 of %2").arg(p).arg(n));
             box->setAccessibleDescription(group->title());
             connect(box, &QCheckBox::clicked, this, &FormOptions::markChanged);
             row->addWidget(box);

@@ -3,6 +3,7 @@
 
 #include "students/FormOptions.h"
 
+#include "app/Killtime.h"
 #include "app/PictureWidgets.h"
 #include "app/SpeedCalibration.h"
 #include "platform/Services.h"
@@ -32,6 +33,17 @@ constexpr int kBoxStartTwips = 25;
 // The slowest delay the demonstration runs, the largest the box may hold: a longer box (a tenth
 // digit, many clicks on Slower) would freeze the window for minutes at each step.
 constexpr double kSlowestShownSpeed = 999999999;
+// The places the box steps through: one twip right of the start up to where its right edge
+// meets the strip's; the step after the last starts again one twip right of the start.
+constexpr long long kDemonstrationPlaces = kStripWidthTwips - kBoxWidthTwips - kBoxStartTwips;
+
+// Where the box is after `steps` more steps from `left`: each step starts again at the start
+// when the box is at the strip's end, then moves one twip.
+int demonstrationLeft(int left, long long steps) {
+    if (steps <= 0) return left;
+    const long long offset = std::clamp<long long>(left - kBoxStartTwips, 0, kDemonstrationPlaces);
+    return kBoxStartTwips + static_cast<int>((offset - 1 + steps) % kDemonstrationPlaces) + 1;
+}
 }  // namespace
 
 void FormOptions::buildSpeedGroup(QGroupBox* group) {
@@ -113,6 +125,7 @@ void FormOptions::stopSpeedDisplay() {
     DemoStop = 1;
     CalibrationStop = 1;
     ++displayStops_;
+    if (DemoRunning == 1) endDemonstration();
     placeSpeedBox(kBoxStartTwips);
 }
 
@@ -154,38 +167,58 @@ void FormOptions::CmdTestSpeed_Click() {
     DemoStop = 0;
     DemoRunning = 1;
     CalibrationStop = 1;
-    ++loopDepth_;
-    runDemonstration();
-    --loopDepth_;
-    DemoRunning = 0;
-    loopEnded();
+    placeSpeedBox(kBoxStartTwips);
+    // The box moves from the next frame on; the handler returns at once.
+    demoPace_ = 0.0;
+    if (!demoTimer_) demoTimer_ = platform::clock().newTimer();
+    demoTimer_->start(platform::screen().frameSeconds(), [this] { demonstrationFrame(); });
 }
 
-void FormOptions::runDemonstration() {
-    while (DemoStop == 0) {
-        placeSpeedBox(kBoxStartTwips);
-        while (speedBoxLeft_ + kBoxWidthTwips < kStripWidthTwips) {
-            if (DemoStop == 1) {
-                placeSpeedBox(kBoxStartTwips);
-                return;
-            }
-            if (TextSpeed->text().isEmpty()) {
-                // Ended by clearing the box: "Show Speed" starts it again.
-                CmdTestSpeed->setEnabled(true);
-                return;
-            }
-            // Read at every step, so that Faster and Slower show at once.
-            delay(std::min(static_cast<double>(speedFromText(TextSpeed->text())), kSlowestShownSpeed));
-            placeSpeedBox(speedBoxLeft_ + 1);
-            platform::pump().doEvents();
-        }
+void FormOptions::demonstrationFrame() {
+    if (DemoRunning == 0) return;
+    if (DemoStop == 1 || !PicSpeed->isVisible()) {
+        endDemonstration();
+        return;
     }
+    if (TextSpeed->text().isEmpty()) {
+        // Ended by clearing the box: "Show Speed" starts it again, from where the box stands.
+        CmdTestSpeed->setEnabled(true);
+        DemoRunning = 0;
+        return;
+    }
+    const double now = platform::clock().monotonicSeconds();
+    if (calibrating_) {
+        // "Reset Speed" moves the box meanwhile; the demonstration sets out again afterwards.
+        demoPace_ = 0.0;
+    } else {
+        // Read at every frame, so that Faster and Slower show at once. A new pace counts from
+        // the frame before: the box moves at it for the time since then.
+        const double pace =
+            secondsPerStep(std::min(static_cast<double>(speedFromText(TextSpeed->text())), kSlowestShownSpeed),
+                           killtimeSecondsPerCount(), kTwipStepDrawingSeconds);
+        if (pace != demoPace_) {
+            demoSince_ = demoPace_ > 0.0 ? demoLastFrame_ : now;
+            demoPace_ = pace;
+            demoSteps_ = 0;
+        }
+        const long due = stepsDue(now - demoSince_, pace, demoSteps_);
+        placeSpeedBox(demonstrationLeft(speedBoxLeft_, due - demoSteps_));
+        demoSteps_ = due;
+    }
+    demoLastFrame_ = now;
+    demoTimer_->start(platform::screen().frameSeconds(), [this] { demonstrationFrame(); });
+}
+
+void FormOptions::endDemonstration() {
+    if (demoTimer_) demoTimer_->stop();
     placeSpeedBox(kBoxStartTwips);
+    DemoRunning = 0;
 }
 
 void FormOptions::CmdStopTest_Click() {
     DemoStop = 1;
     CalibrationStop = 1;
+    if (DemoRunning == 1) endDemonstration();
     setSpeedButtonsIdle();
 }
 
@@ -235,7 +268,7 @@ void FormOptions::CmdCalibrate_Click() {
         setSpeedButtonsIdle();
     } else {
         setSpeedButtonsRunning();
-        // The new value is shown moving; a demonstration already running takes it at its next step.
+        // The new value is shown moving; a demonstration already running takes it at its next frame.
         if (DemoRunning == 0) CmdTestSpeed_Click();
     }
     --loopDepth_;

@@ -75,6 +75,8 @@ void FormOptions::CmdSummary_Click() {
     centrePanel(FrameSummary);
     FrameAllOptions->hide();
     labelSummaryTitle->setText(optionsSummaryTitle(CurrentStudent));
+    // The panel has no caption of its own: it is named by its title.
+    FrameSummary->setAccessibleName(labelSummaryTitle->text());
     const QList<QRect> rects = summaryLabelRects(summaryFirstLineTwips_);
     const QStringList lines = optionsSummaryLines(StudentOptions);
     for (int i = 0; i < kSummaryLabelCount; ++i) {

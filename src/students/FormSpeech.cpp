@@ -138,7 +138,8 @@ void FormSpeech::showEvent(QShowEvent* event) {
 void FormSpeech::CmdCheckSpeech_Click() {
     LabSpeechStatus->setText(tr("Checking..."));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    platform::pump().doEvents();
+    // Drawn now: the check below may take a moment.
+    LabSpeechStatus->repaint();
     const SpeechEngineCheck check = platform::speech().checkEngine();
     QApplication::restoreOverrideCursor();
     LabSpeechStatus->setText(statusText(check));

@@ -71,15 +71,15 @@ QPushButton* namedButton(QWidget* parent, const char* objectName, const QString&
     return b;
 }
 
-QString optionsStyleSheet() {
-    return QStringLiteral(
-        "QWidget { font-size: 11pt; }"
-        "QGroupBox { font-weight: bold; }"
-        "QPushButton { padding: 5px 12px; border: 1px solid #8a8a8a; border-radius: 4px; background: #f2f2f2; }"
-        "QPushButton:hover { background: #e4ecf7; }"
-        "QPushButton:pressed { background: #c9d8ee; }"
-        "QPushButton:focus { border: 3px solid #1e5fc8; padding: 3px 10px; }"
-        "QPushButton:disabled { color: #9a9a9a; border-color: #c4c4c4; }");
+QString optionsStyleSheet(double scale) {
+    return QStringLiteral("QWidget { font-size: %1pt; }").arg(qRound(11 * scale)) +
+           QStringLiteral(
+               "QGroupBox { font-weight: bold; }"
+               "QPushButton { padding: 5px 12px; border: 1px solid #8a8a8a; border-radius: 4px; background: #f2f2f2; }"
+               "QPushButton:hover { background: #e4ecf7; }"
+               "QPushButton:pressed { background: #c9d8ee; }"
+               "QPushButton:focus { border: 3px solid #1e5fc8; padding: 3px 10px; }"
+               "QPushButton:disabled { color: #9a9a9a; border-color: #c4c4c4; }");
 }
 
 void centreOnScreen(QWidget* window) {

@@ -85,4 +85,4 @@ void centreOnScreen(QWidget* window);
 
 // The look of the options window and the speech windows: text large enough to read from a step
 // away, bold group captions, and buttons that show the keyboard focus plainly.
-QString optionsStyleSheet();
+QString optionsStyleSheet(double scale = 1.0);

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
 #include <QVBoxLayout>
 
 ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -21,6 +23,17 @@ ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     LabReportTitle->setObjectName(QStringLiteral("LabReportTitle"));
     LabReportTitle->setStyleSheet(QStringLiteral("font-size: 14pt; font-weight: bold;"));
     layout->addWidget(LabReportTitle);
+    LabNote = new QLabel(this);
+    LabNote->setObjectName(QStringLiteral("LabNote"));
+    LabNote->setWordWrap(true);
+    LabNote->hide();
+    layout->addWidget(LabNote);
+    TextPage = new QTextBrowser(this);
+    TextPage->setObjectName(QStringLiteral("TextPage"));
+    TextPage->setOpenExternalLinks(false);
+    TextPage->setOpenLinks(true);
+    TextPage->hide();
+    layout->addWidget(TextPage, 1);
     TextReport = new QPlainTextEdit(this);
     TextReport->setObjectName(QStringLiteral("TextReport"));
     TextReport->setReadOnly(true);
@@ -51,6 +64,9 @@ void ReportViewer::showReport(const QString& path, const QString& text) {
     const QString title = QFileInfo(path).fileName();
     setWindowTitle(title);
     LabReportTitle->setText(title);
+    LabNote->hide();
+    TextPage->hide();
+    TextReport->show();
     TextReport->setAccessibleName(title);
     TextReport->setPlainText(text);
     TextReport->moveCursor(QTextCursor::Start);
@@ -58,6 +74,23 @@ void ReportViewer::showReport(const QString& path, const QString& text) {
     raise();
     activateWindow();
     TextReport->setFocus(Qt::OtherFocusReason);
+}
+
+void ReportViewer::showPage(const QString& path, const QString& title, const QString& note) {
+    setWindowTitle(title);
+    LabReportTitle->setText(title);
+    LabNote->setText(note);
+    LabNote->setVisible(!note.isEmpty());
+    TextReport->hide();
+    TextPage->show();
+    TextPage->setAccessibleName(title);
+    TextPage->setSearchPaths({QFileInfo(path).absolutePath()});
+    TextPage->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    TextPage->moveCursor(QTextCursor::Start);
+    show();
+    raise();
+    activateWindow();
+    TextPage->setFocus(Qt::OtherFocusReason);
 }
 
 void ReportViewer::keyPressEvent(QKeyEvent* event) {

@@ -7,11 +7,35 @@
 namespace {
 
 const QString kOptionExtension = QStringLiteral(".lgn");
+// Long enough for any name, short enough that the student's files ("<name>.csv" and the like) stay
+// within the 255 bytes a file name may take (a character takes at most 3 bytes).
+constexpr int kLongestName = 64;
 
-bool allowedInName(QChar c) {
-    const char16_t u = c.unicode();
-    return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u' ' || u == u'_' ||
-           u == u'\'';
+// The letters of every alphabet (with the marks that some write their vowels and accents with),
+// digits, the blank, apostrophes, the hyphen and the underscore: all of them fit into a file name
+// on every desktop, and nothing else is needed for a person's or a group's name.
+bool allowedInName(char32_t c) {
+    return QChar::isLetter(c) || QChar::isMark(c) || QChar::category(c) == QChar::Number_DecimalDigit || c == U' ' ||
+           c == U'_' || c == U'\'' || c == U'\u2019' || c == U'-';
+}
+
+// Names a Windows computer keeps for its devices: a data folder on a memory stick or a shared drive
+// cannot hold a file of that name.
+bool reservedByTheSystem(const QString& name) {
+    static const QStringList reserved = [] {
+        QStringList names{QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"), QStringLiteral("NUL")};
+        for (const QString& device : {QStringLiteral("COM"), QStringLiteral("LPT")}) {
+            for (const QString& digit :
+                 {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                  QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
+                  QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("\u00b9"), QStringLiteral("\u00b2"),
+                  QStringLiteral("\u00b3")}) {
+                names.append(device + digit);
+            }
+        }
+        return names;
+    }();
+    return reserved.contains(name, Qt::CaseInsensitive);
 }
 
 bool onlyBlanks(const QString& name) {
@@ -26,16 +50,40 @@ QString validateStudentName(const QString& name) {
         return QCoreApplication::translate("StudentNames", "A valid entry cannot start with a space");
     if (name.back() == u' ')
         return QCoreApplication::translate("StudentNames", "A valid entry cannot end with a space");
-    if (!std::all_of(name.begin(), name.end(), allowedInName)) {
-        return QCoreApplication::translate(
-            "StudentNames", "A valid entry can only contain letters, numbers, spaces, single quotes or underscores");
+    const auto characters = name.toUcs4();
+    if (!std::all_of(characters.begin(), characters.end(),
+                     [](auto c) { return allowedInName(static_cast<char32_t>(c)); })) {
+        return QCoreApplication::translate("StudentNames",
+                                           "A name can only contain letters (of any alphabet), digits, spaces, "
+                                           "apostrophes (' or ’), hyphens (-) and underscores (_)");
+    }
+    if (name.size() > kLongestName) {
+        return QCoreApplication::translate("StudentNames", "A name can be at most %1 characters long")
+            .arg(kLongestName);
+    }
+    if (reservedByTheSystem(name)) {
+        return QCoreApplication::translate("StudentNames",
+                                           "\"%1\" is a name the computer keeps for its own use, please enter "
+                                           "another name")
+            .arg(name);
     }
     return {};
 }
 
 QString checkNewStudentName(const QString& name, const QStringList& existing) {
     if (QString problem = validateStudentName(name); !problem.isEmpty()) return problem;
-    if (existing.contains(name, Qt::CaseInsensitive)) {
+    // "Ann_steps.csv" is Ann's step log: a student "Ann_steps" would write a spreadsheet over it.
+    if (name.endsWith(QStringLiteral("_steps"), Qt::CaseInsensitive)) {
+        return QCoreApplication::translate("StudentNames",
+                                           "A name cannot end in \"_steps\" (the program keeps each student's steps "
+                                           "in a file of that name), please enter another name");
+    }
+    // The same letters typed as one character or as a letter and an accent are the same name.
+    const QString composed = name.normalized(QString::NormalizationForm_C);
+    const bool taken = std::any_of(existing.begin(), existing.end(), [&](const QString& other) {
+        return QString::compare(other.normalized(QString::NormalizationForm_C), composed, Qt::CaseInsensitive) == 0;
+    });
+    if (taken) {
         return QCoreApplication::translate("StudentNames",
                                            "A student by this name exists already, please enter a new name");
     }

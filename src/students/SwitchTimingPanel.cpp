@@ -211,6 +211,8 @@ SwitchTimingControls::SwitchTimingControls(QWidget* parent) : QWidget(parent) {
     scanForm->addWidget(CheckPauseWhileSpeaking, nextRow(scanForm), 0, 1, 2);
     CheckSpeakHighlighted = check("CheckSpeakHighlighted", tr("Say each picture's name as the highlight reaches it"));
     scanForm->addWidget(CheckSpeakHighlighted, nextRow(scanForm), 0, 1, 2);
+    CheckScanButtons = check("CheckScanButtons", tr("Scan the buttons too (leave the task, review, video)"));
+    scanForm->addWidget(CheckScanButtons, nextRow(scanForm), 0, 1, 2);
 
     QGroupBox* look = group(tr("Highlight and reward"), left);
     QGridLayout* lookForm = form(look);
@@ -283,6 +285,7 @@ void SwitchTimingControls::setProfile(const AccessProfile& profile) {
     SpinScanLoops->setValue(profile.scanLoopsBeforePause);
     CheckPauseWhileSpeaking->setChecked(profile.pauseScanWhileSpeaking);
     CheckSpeakHighlighted->setChecked(profile.speakHighlighted);
+    CheckScanButtons->setChecked(profile.scanButtons);
     selectThickness(profile.highlightThickness);
     selectColour(profile.highlightColour);
     CheckReducedStimulation->setChecked(profile.reducedStimulation);
@@ -317,6 +320,7 @@ AccessProfile SwitchTimingControls::profile() const {
     p.scanLoopsBeforePause = SpinScanLoops->value();
     p.pauseScanWhileSpeaking = CheckPauseWhileSpeaking->isChecked();
     p.speakHighlighted = CheckSpeakHighlighted->isChecked();
+    p.scanButtons = CheckScanButtons->isChecked();
     p.highlightThickness = ComboHighlightThickness->currentData().toInt();
     const QVariant colour = ComboHighlightColour->currentData();
     p.highlightColour = colour.isValid() ? std::optional<std::uint32_t>(colour.value<std::uint32_t>()) : std::nullopt;

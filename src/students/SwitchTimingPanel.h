@@ -70,6 +70,7 @@ public:
     QSpinBox* SpinScanLoops = nullptr;
     QCheckBox* CheckPauseWhileSpeaking = nullptr;
     QCheckBox* CheckSpeakHighlighted = nullptr;
+    QCheckBox* CheckScanButtons = nullptr;
     QComboBox* ComboHighlightThickness = nullptr;
     QComboBox* ComboHighlightColour = nullptr;
     QCheckBox* CheckReducedStimulation = nullptr;

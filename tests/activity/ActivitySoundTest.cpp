@@ -58,94 +58,6 @@ protected:
     std::function<void(bool)> onPass;
 };
 
-TEST_F(ActivitySoundTest, PlaybackSendsTheCommandsInOrderAndPollsWithWaitingPasses) {
-    const QString path = recording(QStringLiteral("aobj_how_did.wav"), 0.02);
-    p.speech.speaking = true;
-
-    sound.sequence_wave_start_sync(path, kDontLoop);
-
-    const QString status = QStringLiteral("status soundfile mode ");
-    EXPECT_EQ(commands, QStringList({QStringLiteral("close all"),
-                                     QStringLiteral("open \"") + path + QStringLiteral("\" alias soundfile "),
-                                     QStringLiteral("play soundfile"), status, status, status, status, status,
-                                     QStringLiteral("close all")}));
-    // Four waiting passes of 5 ms, one for each poll that still heard "playing"; no spinning.
-    EXPECT_EQ(p.pump.waitPasses, 4);
-    EXPECT_EQ(p.pump.doPasses, 2);  // once after silencing speech, once after closing
-    EXPECT_FALSE(p.speech.speaking);
-    // The prompt player was cut off first.
-    EXPECT_EQ(p.wave.log, QStringList{QStringLiteral("sync ") + p.path(QStringLiteral("com_stop.wav"))});
-    EXPECT_EQ(p.audio.openDevices, 0);
-    EXPECT_EQ(WaitingForSound, 0);
-}
-
-TEST_F(ActivitySoundTest, ChainedSentencePlaysItsPiecesInOrderEachWhileWaitingForSound) {
-    const QStringList pieces = {recording(QStringLiteral("aobj_arrange.wav"), 1.0),
-                                recording(QStringLiteral("intro.wav"), 2.0),
-                                recording(QStringLiteral("aobj_silence_1sec.wav"), 1.0)};
-    QList<double> ends;
-    for (const QString& piece : pieces) {
-        sound.sequence_wave_start_sync(piece, kDontLoop);
-        EXPECT_EQ(WaitingForSound, 0);
-        ends.append(p.clock.monotonicSeconds());
-    }
-    EXPECT_EQ(opened(), pieces);
-    EXPECT_NEAR(ends[0], 1.0, 0.011);
-    EXPECT_NEAR(ends[1], 3.0, 0.021);
-    EXPECT_NEAR(ends[2], 4.0, 0.031);
-    ASSERT_FALSE(waitingDuringWaits.isEmpty());
-    EXPECT_EQ(waitingDuringWaits.count(1), waitingDuringWaits.size());
-    EXPECT_EQ(commands.count(QStringLiteral("close all")), 6);
-}
-
-TEST_F(ActivitySoundTest, ExitFlagEndsThePieceAndTheRestOfTheSentenceAtTheirFirstPoll) {
-    for (std::int16_t* flag : {&ExitRequested, &ExitEarlyRequested}) {
-        SCOPED_TRACE(flag == &ExitRequested ? "ExitRequested" : "ExitEarlyRequested");
-        ExitRequested = ExitEarlyRequested = 0;
-        const QStringList pieces = {recording(QStringLiteral("one.wav"), 1.0),
-                                    recording(QStringLiteral("two.wav"), 3.0),
-                                    recording(QStringLiteral("three.wav"), 1.0)};
-        int piece = 0;
-        // The exit button is clicked half a second into the second piece.
-        double secondStarted = 0.0;
-        onPass = [&](bool) {
-            if (piece == 1 && p.clock.monotonicSeconds() - secondStarted >= 0.5) *flag = 1;
-        };
-        int thirdPolls = 0;
-        for (piece = 0; piece < 3; ++piece) {
-            if (piece == 1) secondStarted = p.clock.monotonicSeconds();
-            const double start = p.clock.monotonicSeconds();
-            const qsizetype before = commands.size();
-            sound.sequence_wave_start_sync(pieces[piece], kDontLoop);
-            const double took = p.clock.monotonicSeconds() - start;
-            if (piece == 1) {
-                EXPECT_NEAR(took, 0.5, 0.011);
-            }
-            if (piece == 2) {
-                EXPECT_EQ(took, 0.0);
-                thirdPolls = static_cast<int>(commands.mid(before).count(QStringLiteral("status soundfile mode ")));
-            }
-            EXPECT_EQ(WaitingForSound, 0);
-        }
-        EXPECT_EQ(thirdPolls, 1);
-        EXPECT_EQ(p.audio.openDevices, 0);  // the cut piece was closed
-    }
-}
-
-TEST_F(ActivitySoundTest, MissingOrUnplayableFileEndsTheWaitAtOnceAndSilently) {
-    recording(QStringLiteral("garbled.wav"), 2.0);
-    p.audio.undecodable.insert(p.path(QStringLiteral("garbled.wav")));
-    for (const QString& name : {p.path(QStringLiteral("gone.wav")), p.path(QStringLiteral("garbled.wav")), QString()}) {
-        SCOPED_TRACE(name.toStdString());
-        const long waitsBefore = p.pump.waitPasses;
-        sound.sequence_wave_start_sync(name, kDontLoop);
-        EXPECT_EQ(p.pump.waitPasses, waitsBefore);
-        EXPECT_EQ(WaitingForSound, 0);
-    }
-    EXPECT_TRUE(p.messages.texts.isEmpty());
-    EXPECT_EQ(p.clock.monotonicSeconds(), 0.0);
-}
-
 TEST_F(ActivitySoundTest, StartSilencesSpeechThenStartsThePrompt) {
     const QString path = recording(QStringLiteral("aobj_drop_pic.wav"), 0.2);
     p.speech.speaking = true;
@@ -199,7 +111,7 @@ TEST_F(ActivitySoundTest, NarrateStepWithoutARecordingSpeaksThePhoneticTextOrThe
         EXPECT_EQ(p.speech.spoken.last(), QString::fromUtf8(c.spoken));
         EXPECT_GE(p.speech.stops, stopsBefore + 1);
         // Any prompt still sounding is cut off before the speech starts.
-        EXPECT_EQ(p.wave.log, QStringList{QStringLiteral("sync ") + p.path(QStringLiteral("com_stop.wav"))});
+        EXPECT_EQ(p.wave.log, QStringList{QStringLiteral("async ") + p.path(QStringLiteral("com_stop.wav"))});
     }
     EXPECT_EQ(p.speech.spoken.size(), 4);
     EXPECT_TRUE(p.messages.texts.isEmpty());
@@ -217,29 +129,19 @@ TEST_F(ActivitySoundTest, NarrateStepDoesNothingWithNarrationOffOrOutsideTheRow)
     EXPECT_TRUE(p.wave.log.isEmpty());
 }
 
-TEST_F(ActivitySoundTest, SayDoesntGoHereUsesTheStepRecordingOrTheGenericSentence) {
+TEST_F(ActivitySoundTest, DoesntGoHereUsesTheStepRecordingOrTheGenericSentence) {
     const QString doesnt = recording(QStringLiteral("aobj_doesnt_go_here.wav"), 1.0);
     const QString thisDoesnt = recording(QStringLiteral("aobj_this_doesnt_go_here.wav"), 1.5);
     const QString own = recording(QStringLiteral("pic_7.wav"), 0.8);
     placeStep(1, 4, own, QStringLiteral("Soap"), QStringLiteral("Soap"));
     placeStep(2, 5, p.path(QStringLiteral("pic_8.wav")), QStringLiteral("Dry"), QStringLiteral("Dry"));
 
-    sound.sayDoesntGoHere(1);
-    EXPECT_EQ(opened(), QStringList({own, doesnt}));
-    EXPECT_NEAR(p.clock.monotonicSeconds(), 1.8, 0.021);
+    EXPECT_EQ(sound.doesntGoHere(1), QStringList({own, doesnt}));
+    EXPECT_EQ(sound.doesntGoHere(2), QStringList{thisDoesnt});
 
-    p.audio.log.clear();
-    sound.sayDoesntGoHere(2);
-    EXPECT_EQ(opened(), QStringList{thisDoesnt});
-
-    p.audio.log.clear();
     StudentOptions.Narration = 2;
-    sound.sayDoesntGoHere(1);
-    sound.sayDoesntGoHere(2);
-    EXPECT_TRUE(p.audio.log.isEmpty());
-
-    EXPECT_TRUE(p.speech.spoken.isEmpty());
-    EXPECT_EQ(WaitingForSound, 0);
+    EXPECT_TRUE(sound.doesntGoHere(1).isEmpty());
+    EXPECT_TRUE(sound.doesntGoHere(2).isEmpty());
 }
 
 TEST_F(ActivitySoundTest, RemindToPressRepeatsEveryPressReminderSeconds) {

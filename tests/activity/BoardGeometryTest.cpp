@@ -237,6 +237,40 @@ TEST(BoardGeometry, TitleStatusLineAndExitButton) {
               QStringLiteral("Logged on as: Ann     Controls: 2 switches, <space> scans, <enter> selects"));
 }
 
+// The student's screen: the bar's buttons are targets of 44 pixels or more, and everything
+// grows with the screen's height.
+TEST(BoardGeometry, TheStudentsDesignHasLargeTargetsAndGrowsWithTheScreen) {
+    struct Case {
+        QSize screen;
+        int bar;
+        QSize exit, video, review;
+        int statusLine, pictureTitle;
+    };
+    const Case cases[] = {
+        {{1024, 768}, 44, {302, 44}, {110, 44}, {110, 44}, 16, 21},
+        {{1920, 1080}, 62, {425, 62}, {155, 62}, {155, 62}, 23, 30},
+        {{3840, 2160}, 124, {849, 124}, {309, 124}, {309, 124}, 45, 59},
+        // A smaller screen keeps the design's sizes: a target never shrinks below 44.
+        {{800, 600}, 44, {302, 44}, {110, 44}, {110, 44}, 16, 21},
+    };
+    for (const Case& c : cases) {
+        const BoardDesign d = studentDesign(c.screen);
+        EXPECT_EQ(d.taskTitleHeight, c.bar) << c.screen.height();
+        EXPECT_EQ(d.exitButton, c.exit) << c.screen.height();
+        EXPECT_EQ(d.videoButton, c.video) << c.screen.height();
+        EXPECT_EQ(d.reviewButton, c.review) << c.screen.height();
+        EXPECT_EQ(d.statusLineHeight, c.statusLine) << c.screen.height();
+        EXPECT_EQ(d.pictureTitleHeight, c.pictureTitle) << c.screen.height();
+    }
+    // Laid out with it at 1920 x 1080, the exit button stands in the top right corner.
+    BoardInput in = board(4, BoardLayout::LeftToRight);
+    in.screen = QSize(1920, 1080);
+    in.design = studentDesign(in.screen);
+    const BoardGeometry g = layOutBoard(in);
+    EXPECT_EQ(g.exitButton.rect, QRect(1495, 0, 425, 62));
+    EXPECT_EQ(g.taskTitle, QRect(0, 0, 1920, 62));
+}
+
 TEST(BoardGeometry, VideoAndReviewButtons) {
     struct Case {
         bool videoExists, videoButton, reviewButton;

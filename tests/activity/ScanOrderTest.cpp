@@ -95,6 +95,67 @@ TEST(ScanOrder, AFirstCandidatePlacedInAdvanceIsPassedOverToo) {
     EXPECT_EQ(nextScanSlot(s, feedback(false, {1}), 0), 1);
 }
 
+TEST(ScanOrder, TheButtonsComeWhereThePicturesGoRound) {
+    using B = ScanButton;
+    const std::vector<B> all = {B::Exit, B::Review, B::Video};
+    struct Case {
+        const char* what;
+        BoardState state;
+        bool immediate;
+        std::vector<B> buttons;
+        ScanStop start;
+        std::vector<ScanStop> stops;
+    };
+    const Case cases[] = {
+        {"no buttons: the pictures' own round", fiveWith({}), true, {}, {5, B::None}, {{1, B::None}, {2, B::None}}},
+        {"after the last picture the buttons, then the first picture",
+         fiveWith({}),
+         true,
+         all,
+         {4, B::None},
+         {{5, B::None}, {0, B::Exit}, {0, B::Review}, {0, B::Video}, {1, B::None}}},
+        {"Exit alone", fiveWith({}), true, {B::Exit}, {5, B::None}, {{0, B::Exit}, {1, B::None}}},
+        {"placed pictures passed over: the round ends at the last one left",
+         fiveWith({{1, 1}, {2, 5}}),
+         true,
+         {B::Exit},
+         {3, B::None},
+         {{4, B::None}, {0, B::Exit}, {2, B::None}}},
+        {"judged at the end: the pictures in the boxes come before the buttons",
+         fiveWith({{1, 2}}),
+         false,
+         {B::Exit},
+         {5, B::None},
+         {{2, B::None}, {0, B::Exit}, {1, B::None}}},
+        {"one picture left: it and the buttons take turns",
+         fiveWith({{1, 1}, {2, 2}, {3, 3}, {4, 4}}),
+         true,
+         {B::Exit},
+         {5, B::None},
+         {{0, B::Exit}, {5, B::None}, {0, B::Exit}}},
+        {"nothing left to place: the buttons go round",
+         fiveWith({{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}),
+         true,
+         {B::Exit, B::Video},
+         {0, B::Exit},
+         {{0, B::Video}, {0, B::Exit}}},
+        {"a button no longer shown gives the first picture",
+         fiveWith({}),
+         true,
+         {B::Exit},
+         {0, B::Video},
+         {{1, B::None}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<ScanStop> seen;
+        ScanStop at = c.start;
+        for (std::size_t i = 0; i < c.stops.size(); ++i) {
+            seen.push_back(at = nextScanStop(c.state, feedback(c.immediate), at, c.buttons));
+        }
+        EXPECT_EQ(seen, c.stops) << c.what;
+    }
+}
+
 TEST(ScanOrder, MarqueeAndPointer) {
     const QRect picture(28, 146, 171, 149);
     const QRect marquee = highlightSlot(picture);

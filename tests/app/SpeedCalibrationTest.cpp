@@ -17,6 +17,30 @@ TEST(Killtime, CountsPastTheValue) {
     for (const auto& c : cases) EXPECT_EQ(killtime(c.n), c.additions) << c.n;
 }
 
+// The pace of an animation keeps each delay's speed: a step takes the delay loop's counts
+// (as killtime adds them) plus the drawing, and every frame moves at least one step.
+TEST(AnimationPace, AStepTakesTheDelaysCountsPlusTheDrawing) {
+    const struct {
+        double delay, perCount, drawing, seconds;
+    } steps[] = {
+        {0, 1e-9, 0.0001, 0.000100001}, {2.5, 1e-6, 0, 3e-6},  {-4, 1e-6, 0.5, 0.500001},
+        {99999, 1e-8, 0.0001, 0.0011},  {0.99, 2e-9, 0, 2e-9},
+    };
+    for (const auto& c : steps)
+        EXPECT_NEAR(secondsPerStep(c.delay, c.perCount, c.drawing), c.seconds, 1e-12) << c.delay;
+
+    const struct {
+        double elapsed, perStep;
+        long done, due;
+    } due[] = {
+        {0.0, 0.001, 0, 1},                                  // the first frame moves
+        {0.0166, 0.001, 0, 16},                              // a frame's worth
+        {0.0166, 0.001, 16, 17},                             // a late timer still moves one step
+        {1.0, 0.5, 1, 2},        {0.1, 0.0, 0, 1000000000},  // no cost: all at once
+    };
+    for (const auto& c : due) EXPECT_EQ(stepsDue(c.elapsed, c.perStep, c.done), c.due) << c.elapsed << " " << c.done;
+}
+
 // A computer on the fake clock: each move of the picture costs moveSeconds, each count of the
 // delay countSeconds.
 struct FakeComputer {

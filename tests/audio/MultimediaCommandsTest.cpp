@@ -179,7 +179,6 @@ TEST_F(MultimediaTest, RecordingSendsItsCommandsAndSavesToAPathWithBlanks) {
                          QStringLiteral("set capture channels 1"),
                          QStringLiteral("record capture"),
                          QStringLiteral("save capture \"") + target + QStringLiteral("\""),
-                         QStringLiteral("(events)"),
                          QStringLiteral("close capture"),
                      }));
     EXPECT_EQ(p.audio.log, QStringList({QStringLiteral("record"), QStringLiteral("save ") + target,

@@ -75,6 +75,16 @@ TEST(ScanTiming, APressStartsAStoppedScanAgain) {
     EXPECT_EQ(clock.nextStepMs(), 32700);
 }
 
+TEST(ScanTiming, AfterBeingHeldTheHighlightHasTheTimeItHadLeft) {
+    ScanClock clock({2000, 500, 0, false});
+    clock.startRound(0, 3);
+    // Held from 1000 to 6000: 1500 ms of the first item's 2500 were left.
+    clock.held(5000);
+    EXPECT_EQ(clock.nextStepMs(), 7500);
+    clock.stepped(7600);
+    EXPECT_EQ(clock.nextStepMs(), 9600);
+}
+
 TEST(ScanTiming, ASentenceHoldsTheHighlightOnlyWhenAsked) {
     for (const bool pause : {false, true}) {
         SCOPED_TRACE(pause);

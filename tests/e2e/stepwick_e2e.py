@@ -130,6 +130,15 @@ def showing(node):
         return False
 
 
+def ticked_entry(node, role):
+    """An entry of a list that the user ticks is a tick box in its list: it answers for a list entry."""
+    try:
+        return (role == pyatspi.ROLE_LIST_ITEM and node.getRole() == pyatspi.ROLE_CHECK_BOX and
+                node.parent.getRole() == pyatspi.ROLE_LIST)
+    except Exception:
+        return False
+
+
 def descendants(node):
     stack = [node]
     while stack:
@@ -255,19 +264,26 @@ class Program:
 
     def application(self):
         """The program's node on the accessibility bus (found by its process id), or None."""
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            try:
-                app = desktop.getChildAtIndex(i)
-                if app is not None and app.get_process_id() == self.process.pid:
-                    return app
-            except Exception:
-                continue
+        for fresh in (False, True):
+            desktop = pyatspi.Registry.getDesktop(0)
+            if fresh:
+                # This process keeps the bus's list of applications from the bus's signals, and a
+                # signal it missed (one program gone and the next come soon after) leaves the list
+                # without the new one for good: when the program is not in it, it is read afresh.
+                desktop.clear_cache()
+            for i in range(desktop.childCount):
+                try:
+                    app = desktop.getChildAtIndex(i)
+                    if app is not None and app.get_process_id() == self.process.pid:
+                        return app
+                except Exception:
+                    continue
         return None
 
     def bus_listing(self):
         """The applications on the accessibility bus with their process ids, for a message."""
         desktop = pyatspi.Registry.getDesktop(0)
+        desktop.clear_cache()
         listed = []
         for i in range(desktop.childCount):
             try:
@@ -288,7 +304,7 @@ class Program:
                 text = node.name or ""
                 if name is not None and not (text.startswith(name) if prefix else text == name):
                     continue
-                if role is not None and node.getRole() != role:
+                if role is not None and node.getRole() != role and not ticked_entry(node, role):
                     continue
                 if description is not None and node.description != description:
                     continue
@@ -298,13 +314,40 @@ class Program:
                 found.append(node)
         return found
 
+    def scroll_to_entry(self, name, prefix=False):
+        """Brings a list entry scrolled out of its showing list into view, as a user scrolls to it:
+        the entry's SetFocus action makes it the list's current entry. True when there was one."""
+        app = self.application()
+        if app is None:
+            return False
+        for node in descendants(app):
+            try:
+                if node.getRole() != pyatspi.ROLE_LIST_ITEM and not ticked_entry(node, pyatspi.ROLE_LIST_ITEM):
+                    continue
+                text = node.name or ""
+                if not (text.startswith(name) if prefix else text == name):
+                    continue
+                if showing(node) or not showing(node.parent):
+                    continue
+                action = node.queryAction()
+                for i in range(action.nActions):
+                    if action.getName(i) == "SetFocus":
+                        action.doAction(i)
+                        return True
+            except Exception:
+                continue
+        return False
+
     def find(self, name, role=None, description=None, prefix=False, timeout=20.0):
-        """The showing control of that accessible name; fails naming it (and what does show)."""
+        """The showing control of that accessible name; fails naming it (and what does show). A
+        list entry scrolled out of its list's view is scrolled to."""
         deadline = time.monotonic() + timeout
         while True:
             nodes = self.nodes(name, role, description, prefix)
             if nodes:
                 return nodes[0]
+            if role == pyatspi.ROLE_LIST_ITEM:
+                self.scroll_to_entry(name, prefix)
             self.must_run()
             if time.monotonic() > deadline:
                 if self.application() is None:
@@ -360,7 +403,8 @@ class Program:
         # Qt leaves the focused mark on list entries that once had it, so only controls count.
         for node in self.nodes():
             try:
-                if node.getRole() in (pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_TABLE_CELL) or not node.name:
+                if (node.getRole() in (pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_TABLE_CELL) or
+                        ticked_entry(node, pyatspi.ROLE_LIST_ITEM) or not node.name):
                     continue
                 if node.getState().contains(pyatspi.STATE_FOCUSED):
                     return node.name
@@ -735,15 +779,24 @@ def run(scenario, needs_sound=False):
 
 class Board:
     """The activity's board as the accessibility bus shows it: pictures by step (their names are
-    the step descriptions) and boxes by number ("Box N")."""
+    the step descriptions) and boxes by number ("Box N", followed by what the box holds)."""
 
     def __init__(self, program, descriptions, timeout=60.0, box_name="Box %d"):
         self.program = program
         self.descriptions = descriptions
-        self.boxes = {n: program.find(box_name % n, timeout=timeout) for n in range(1, len(descriptions) + 1)}
+        self.boxes = {n: self.find_box(box_name % n, timeout) for n in range(1, len(descriptions) + 1)}
         self.pictures = {s + 1: program.find(d, timeout=timeout) for s, d in enumerate(descriptions)}
         # Where the pictures were dealt, left to right, before anything moved.
         self.home = {step: extents(node) for step, node in self.pictures.items()}
+
+    def find_box(self, label, timeout):
+        """The box named `label` ("Box 3"), also while its name says what it holds ("Box 3, empty",
+        "Box 3: Turning on the water")."""
+        def found():
+            return [node for node in self.program.nodes(label, prefix=True)
+                    if node.name == label or node.name[len(label)] in ",:"]
+        wait_until(lambda: found(), "%s to show" % label, timeout)
+        return found()[0]
 
     def picture_centre(self, step):
         return centre(self.pictures[step])
@@ -818,6 +871,27 @@ def report_runs(folder, student):
     lines = read_lines(report) if report.exists() else []
     starts = [i for i, line in enumerate(lines) if line.startswith("Task: ")]
     return [lines[a:b] for a, b in zip(starts, starts[1:] + [len(lines)])]
+
+
+def pdf_text(path):
+    """The text of a PDF as pdftotext lays it out."""
+    return subprocess.run(["pdftotext", "-layout", str(path), "-"], capture_output=True, text=True).stdout
+
+
+def progress_report(program, session, folder, student):
+    """Presses "PDF Report" in the open progress window: checks that the report is saved and said so,
+    and that it names the student; saves a picture of its first page; returns its text."""
+    click(program.button("PDF Report"))
+    saved = program.message_box(20) or ""
+    check("Saved as" in saved, "the report is saved and said so (%s)" % saved)
+    program.answer()
+    reports = sorted((folder / "printed").glob(student + " progress *.pdf"))
+    require(len(reports) == 1, "one report in %s" % (folder / "printed"))
+    text = pdf_text(reports[0])
+    check("Progress of " + student in text, "the report names the student")
+    subprocess.run(["pdftoppm", "-png", "-r", "60", "-f", "1", "-l", "1", str(reports[0]),
+                    str(pathlib.Path(ARGS.shots or session.work) / "report_page")], check=False)
+    return text
 
 
 WASHING_HANDS = "generated_task_310000003.tsk"  # a demo task of four steps

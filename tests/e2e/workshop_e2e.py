@@ -4,8 +4,8 @@
 The teacher's Pictures folder (outside the data folder) holds a JPEG, a PNG and a text file. From
 the main menu: Task Maker; two pictures added (the first by keyboard alone from step 2 on, Tab and
 Enter); the text file is not offered; a two-step task "Clean hands" made by pasting both, saved.
-The files written are checked (task: 8 lines, its id, no introduction; pictures: full paths, no
-narration, named after their ids; the category list), and the task selection lists the new task.
+The files written are checked (task: 8 lines, its id, no introduction; pictures: the photos copied
+into the data folder, no narration, named after their ids; the category list), and the task selection lists the new task.
 
     tests/e2e/workshop_e2e.py [--build build] [--shots DIR] [--keep]
 """
@@ -72,7 +72,7 @@ def make_task(program):
         click(library)
         type_text(picture)
         click(program.find(picture, pyatspi.ROLE_LIST_ITEM))
-        paste = program.button("Paste Picture", "Step %d" % step)
+        paste = program.button("Paste Picture, step %d" % step)
         click(paste)
         program.no_message("step %d takes the picture" % step)
     shot("task_wizard_step2.png")
@@ -103,9 +103,11 @@ def check_files(folder, pictures, tasks_before):
         record = e2e.read_lines(picture)
         e2e.log("      %s: %r" % (step, record))
         described.append(record[1])
-        check(record[3].startswith(str(pictures) + "/") and record[4] == "None" and
-              step == "generated_pic_%s.stp" % record[5],
-              "%s: the picture's full path, no narration, named after its id" % step)
+        # The teacher's photo is copied into the data folder and named there by its file name.
+        copied = "/" not in record[3] and (folder / record[3]).exists() and \
+            (pictures / record[3]).read_bytes() == (folder / record[3]).read_bytes()
+        check(copied and record[4] == "None" and step == "generated_pic_%s.stp" % record[5],
+              "%s: the photo copied into the data folder (%s), no narration, named after its id" % (step, record[3]))
     check(described == ["Washing hands", "Drying hands"], "the steps in the order pasted")
     check("Hygiene" in e2e.read_lines(folder / "aobj_categories.txt"), "the category list holds Hygiene")
     check(not (folder / "temp.wav").exists() and not (folder / "temp_intro.wav").exists(),

@@ -20,6 +20,7 @@ AccessProfile changedProfile() {
     a.scanLoopsBeforePause = 3;
     a.pauseScanWhileSpeaking = true;
     a.speakHighlighted = true;
+    a.scanButtons = true;
     a.highlightThickness = 16;
     a.highlightColour = 0xFFD700u;
     a.reducedStimulation = true;
@@ -35,6 +36,7 @@ TEST(AccessProfileFile, DefaultsAreTheActivityAsItWasWithoutAProfile) {
     EXPECT_EQ(a.scanLoopsBeforePause, 0);
     EXPECT_FALSE(a.pauseScanWhileSpeaking);
     EXPECT_FALSE(a.speakHighlighted);
+    EXPECT_FALSE(a.scanButtons);
     EXPECT_EQ(a.highlightThickness, kMarqueeHighlightThickness);
     EXPECT_FALSE(a.highlightColour.has_value());
     EXPECT_FALSE(a.reducedStimulation);
@@ -65,6 +67,7 @@ TEST(AccessProfileFile, QSettingsReadsTheFileAndWritesOneThatIsRead) {
         EXPECT_EQ(ini.value(QStringLiteral("Scanning/LoopsBeforePause")).toInt(), 3);
         EXPECT_TRUE(ini.value(QStringLiteral("Scanning/PauseWhileSpeaking")).toBool());
         EXPECT_TRUE(ini.value(QStringLiteral("Scanning/SpeakHighlighted")).toBool());
+        EXPECT_TRUE(ini.value(QStringLiteral("Scanning/ScanButtons")).toBool());
         EXPECT_EQ(ini.value(QStringLiteral("Highlight/Thickness")).toInt(), 16);
         EXPECT_EQ(ini.value(QStringLiteral("Highlight/Colour")).toString(), QStringLiteral("#ffd700"));
         EXPECT_TRUE(ini.value(QStringLiteral("Reward/ReducedStimulation")).toBool());

@@ -3,6 +3,7 @@
 // outlive an application object: such an object would be used, or destroyed, after it.
 // This program has its own main() and makes no application object of its own.
 
+#include "EventWait.h"
 #include "ToneAudio.h"
 
 #include "app/Globvars.h"
@@ -55,7 +56,7 @@ void oneApplicationLife(int round) {
         EXPECT_EQ(mciSendString(QStringLiteral("play soundfile")), MciOk);
         QElapsedTimer waited;
         waited.start();
-        while (modeOfSoundfile() != QStringLiteral("playing") && waited.elapsed() < 5000) platform::pump().waitEvents();
+        while (modeOfSoundfile() != QStringLiteral("playing") && waited.elapsed() < 5000) waitForEvents();
         EXPECT_EQ(modeOfSoundfile().toStdString(), "playing") << "round " << round;
         // Left open and playing on purpose: the end of the program must take it down.
         EXPECT_EQ(multimedia().openDeviceCount(), 1);

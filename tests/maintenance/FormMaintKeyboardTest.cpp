@@ -55,7 +55,11 @@ struct Keyboard : Workshop {
 TEST_F(Keyboard, EveryControlCarriesItsCaptionAsItsAccessibleName) {
     for (QAbstractButton* button : w->findChildren<QAbstractButton*>()) {
         if (qobject_cast<QPushButton*>(button) == nullptr && qobject_cast<PictureButton*>(button) == nullptr) continue;
-        EXPECT_EQ(button->accessibleName(), shownCaption(button->text())) << button->objectName().toStdString();
+        // A step's picture buttons say which step they are for, after their caption.
+        const QString name = button->accessibleName();
+        const QString caption = shownCaption(button->text());
+        EXPECT_TRUE(name == caption || name.startsWith(caption + QStringLiteral(", step ")))
+            << button->objectName().toStdString() << ": " << name.toStdString();
     }
     EXPECT_EQ(w->CmdTaskSave->accessibleName(), QStringLiteral("Save Task & Exit"));
     // Text boxes, category boxes and lists are named by the caption above them.

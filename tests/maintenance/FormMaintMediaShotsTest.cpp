@@ -66,13 +66,11 @@ TEST_F(MediaShots, ThePromptScreenTheTroubleshootingPanelTheRecordersAndThePrint
     shot(QStringLiteral("introduction_recorded"));
     w->CmdGoBackIntro->click();
     highlight(w->ListTasks, QStringLiteral("Hygiene==> Brushing teeth:  2 Steps"));
-    p.pump.script = [this](bool) {
-        if (w->PrintWaiting != 1) return;
-        shot(QStringLiteral("print_preview"));
-        w->CmdPrintNextPic->click();
-    };
     w->CmdPrintTask->click();
-    p.pump.script = nullptr;
+    ASSERT_EQ(w->PrintWaiting, 1);
+    shot(QStringLiteral("print_preview"));
+    for (int picture = 0; picture < 2; ++picture) w->CmdPrintNextPic->click();
+    EXPECT_EQ(w->PrintWaiting, 0);
     EXPECT_EQ(frame(), w->FrameTMTaskSelect);
 }
 

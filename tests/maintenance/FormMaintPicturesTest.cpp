@@ -4,6 +4,7 @@
 
 #include "app/PictureWidgets.h"
 #include "maintenance/FileBrowser.h"
+#include "maintenance/WorkshopFiles.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -13,8 +14,27 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 namespace {
+
+// A new, empty home folder for the test's time: the desktop's folders (Pictures) are looked up there.
+struct TemporaryHome : QTemporaryDir {
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    TemporaryHome() {
+        qputenv("HOME", path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", QDir(path()).filePath(QStringLiteral(".config")).toUtf8());
+    }
+    ~TemporaryHome() {
+        qputenv("HOME", oldHome);
+        if (oldConfig.isEmpty()) {
+            qunsetenv("XDG_CONFIG_HOME");
+        } else {
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+        }
+    }
+};
 
 struct PictureWizard : Workshop {
     QTemporaryDir photos;  // the teacher's own folder, outside the data folder
@@ -93,11 +113,19 @@ TEST_F(PictureWizard, APictureFromAnotherFolderIsPreviewedChosenAndSaved) {
     const QStringList files = p.files.list(AppFolder, QStringLiteral("*.stp"));
     ASSERT_EQ(files.size(), 1);
     EXPECT_EQ(files[0], QStringLiteral("generated_pic_") + w->EditPictureId + QStringLiteral(".stp"));
-    EXPECT_EQ(p.readFile(files[0]), (QStringLiteral("Hygiene\r\nWashing & drying\r\nNone\r\n") + chosen +
-                                     QStringLiteral("\r\nNone\r\n") + w->EditPictureId + QStringLiteral("\r\n"))
+    // The photo is copied into the data folder and named as the demo pictures are.
+    EXPECT_EQ(p.readFile(files[0]), (QStringLiteral("Hygiene\r\nWashing & drying\r\nNone\r\nPHOTO.JPG\r\nNone\r\n") +
+                                     w->EditPictureId + QStringLiteral("\r\n"))
                                         .toUtf8());
+    QFile original(chosen);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    EXPECT_EQ(p.readFile(QStringLiteral("PHOTO.JPG")), original.readAll());
     EXPECT_EQ(entries(w->ListPics), QStringList({QStringLiteral("Hygiene: Washing & drying")}));
     EXPECT_EQ(entries(w->ListPicStep), entries(w->ListPics));
+
+    // The photo moved away (or the data folder copied elsewhere): the picture still shows it.
+    ASSERT_TRUE(original.remove());
+    EXPECT_EQ(*libraryPictureImage(files[0]), p.path(QStringLiteral("PHOTO.JPG")));
 }
 
 TEST_F(PictureWizard, EachStepSaysWhatIsMissingBeforeItGoesOn) {
@@ -291,18 +319,29 @@ TEST_F(PictureWizard, ASaveThatFailsKeepsTheNewIdAndTheRecording) {
     p.writeFile(QStringLiteral("temp.wav"), "RIFF recorded");
     w->EditNarration = p.path(QStringLiteral("temp.wav"));
 
-    // The changes of the save: 1 the narration's copy, 2 the picture file.
+    // The changes of the save: the photo's copy into the data folder (once it is there, the same
+    // photo is not copied again), the narration's copy, the picture file.
     QString id;
-    for (int failAt : {1, 2}) {
+    const struct {
+        int failAt;
+        const char* failing;
+        const char* target;  // how the failed change's file name ends
+    } attempts[] = {{1, "the photo", "/hands.png"}, {2, "the narration", ".wav"}, {2, "the picture file", ".stp"}};
+    for (const auto& attempt : attempts) {
+        SCOPED_TRACE(attempt.failing);
         FailingChangeFileSystem failing;
-        failing.failAt = failAt;
+        failing.failAt = attempt.failAt;
         InstalledFileSystem installed(failing);
         w->CmdSaveExit->click();
-        EXPECT_EQ(frame(), w->FrameSelectPic3) << failAt;
-        EXPECT_EQ(failing.failedChanges.size(), 1);
-        if (failAt == 1) {
+        EXPECT_EQ(frame(), w->FrameSelectPic3);
+        ASSERT_EQ(failing.failedChanges.size(), 1);
+        EXPECT_TRUE(failing.failedChanges[0].endsWith(QString::fromLatin1(attempt.target)))
+            << failing.failedChanges[0].toStdString();
+        if (id.isEmpty() && !w->EditPictureId.isEmpty()) {
             EXPECT_EQ(lastMessage(), QStringLiteral("File transfer failed"));
             id = w->EditPictureId;
+        } else if (id.isEmpty()) {
+            EXPECT_TRUE(lastMessage().contains(QStringLiteral("hands.png"))) << lastMessage().toStdString();
         }
         EXPECT_EQ(w->EditPictureId, id);
         EXPECT_TRUE(p.files.list(AppFolder, QStringLiteral("*.stp")).isEmpty());
@@ -316,6 +355,8 @@ TEST_F(PictureWizard, ASaveThatFailsKeepsTheNewIdAndTheRecording) {
               QStringList({QStringLiteral("pic_") + id + QStringLiteral(".wav")}));
     EXPECT_EQ(p.readFile(QStringLiteral("pic_") + id + QStringLiteral(".wav")), QByteArray("RIFF recorded"));
     EXPECT_FALSE(exists(QStringLiteral("temp.wav")));
+    // One copy of the photo, however often the save was tried.
+    EXPECT_EQ(p.files.list(AppFolder, QStringLiteral("hands*.png")), QStringList({QStringLiteral("hands.png")}));
 }
 
 TEST_F(PictureWizard, AFileThatIsNoPictureIsNotTaken) {
@@ -335,18 +376,33 @@ TEST_F(PictureWizard, AFileThatIsNoPictureIsNotTaken) {
     EXPECT_TRUE(w->ImageCurrentPicture->picture().isNull());
 }
 
+// The browser opens with the teacher's Pictures folder chosen and in view in the folder tree, not
+// with the top of the disk (bin, boot, dev ...) on the screen.
+TEST_F(PictureWizard, TheBrowserOpensWithThePicturesFolderInView) {
+    TemporaryHome home;
+    QDir(home.path()).mkdir(QStringLiteral("Pictures"));
+    const QString pictures = QDir(home.path()).filePath(QStringLiteral("Pictures"));
+    open();
+    w->CmdTMPics->click();
+    w->CmdAddPic->click();
+    QTreeView* tree = w->PictureBrowser->folders();
+    const auto inView = [&] {
+        const QModelIndex current = tree->currentIndex();
+        return current.isValid() && tree->viewport()->rect().contains(tree->visualRect(current).center());
+    };
+    // The folders above it are read in the background; a guard of ten seconds stops a hang.
+    QElapsedTimer guard;
+    guard.start();
+    while (!inView() && guard.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(w->PictureBrowser->folder(), pictures);
+    EXPECT_TRUE(inView());
+}
+
 TEST_F(PictureWizard, TheBrowserStartsInTheTeachersPicturesFolderOrAtHome) {
-    QTemporaryDir home;
-    const QByteArray oldHome = qgetenv("HOME");
-    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", QDir(home.path()).filePath(QStringLiteral(".config")).toUtf8());
+    TemporaryHome home;
     EXPECT_EQ(FileBrowser::startFolder(), QDir::homePath());
     QDir(home.path()).mkdir(QStringLiteral("Pictures"));
     EXPECT_EQ(FileBrowser::startFolder(), QDir(home.path()).filePath(QStringLiteral("Pictures")));
-    qputenv("HOME", oldHome);
-    qputenv("XDG_CONFIG_HOME", oldConfig);
-    if (oldConfig.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
 }
 
 }  // namespace

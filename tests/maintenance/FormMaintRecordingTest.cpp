@@ -111,7 +111,7 @@ TEST_F(Recorders, ANarrationNotStoppedEndsAfterFifteenSecondsUnheardTheStopContr
     after(p, w->TimerRecord, 3.0);
     w->PicStopRecordingAuditory->click();
     EXPECT_EQ(saves().size(), 2);
-    EXPECT_EQ(played(), QStringList({QStringLiteral("sync ") + temporary}));
+    EXPECT_EQ(played(), QStringList({QStringLiteral("async ") + temporary}));
     after(p, w->TimerRecord, 20.0);
     EXPECT_EQ(saves().size(), 2);
 
@@ -169,31 +169,76 @@ TEST_F(Recorders, ErasingANarrationAndSavingWritesNoneRecordingAgainMakesANewOne
     EXPECT_EQ(narrationLine(), QStringLiteral("pic_320000001.wav"));
 }
 
-TEST_F(Recorders, WithoutAMicrophoneNoOlderNarrationStaysAndTheSaveWritesNone) {
+// A recording that brings nothing (no microphone) keeps the narration made before: the picture
+// saved afterwards still names it, and it can still be heard and erased.
+TEST_F(Recorders, WithoutAMicrophoneTheNarrationMadeBeforeStays) {
     toNarrationStep();
     w->PicStartRecordingAuditory->click();
     w->PicStopRecordingAuditory->click();
-    ASSERT_TRUE(exists(QStringLiteral("temp.wav")));
-    p.wave.log.clear();
+    w->CmdSaveExit->click();
+    ASSERT_EQ(narrationLine(), QStringLiteral("pic_320000001.wav"));
+    const QByteArray narration = p.readFile(QStringLiteral("pic_320000001.wav"));
 
-    // The microphone is unplugged: the next recording writes nothing.
+    toNarrationStep();  // opened again: the narration waits in temp.wav
+    p.wave.log.clear();
     p.audio.hasMicrophone = false;
     w->PicStartRecordingAuditory->click();
     w->PicStopRecordingAuditory->click();
     EXPECT_EQ(w->RecordingActive, 0);
-    EXPECT_FALSE(exists(QStringLiteral("temp.wav")));
-    EXPECT_TRUE(played().isEmpty());  // neither the old recording nor a missing file
-    EXPECT_TRUE(w->PicPlayRecordingAuditory->isHidden());
-    EXPECT_FALSE(w->CmdEraseRecording->isEnabled());
+    EXPECT_EQ(p.readFile(QStringLiteral("temp.wav")), narration);
+    EXPECT_FALSE(w->PicPlayRecordingAuditory->isHidden());
+    EXPECT_TRUE(w->CmdEraseRecording->isEnabled());
+    EXPECT_EQ(w->LabCurrentWaveFile->text(), QStringLiteral("pic_320000001.wav"));
     ASSERT_EQ(p.messages.texts.size(), 1);
     EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Nothing was recorded"))) << lastMessage().toStdString();
     EXPECT_TRUE(lastMessage().contains(QStringLiteral("\"Troubleshooting\"")));
-    EXPECT_EQ(stepButtons(), QStringLiteral("on on on on off"));
+    EXPECT_TRUE(lastMessage().endsWith(QStringLiteral("The recording made before is kept.")));
+    EXPECT_EQ(stepButtons(), QStringLiteral("on on on on on"));
 
     w->CmdSaveExit->click();
     ASSERT_EQ(frame(), w->FrameTMPicSelect) << lastMessage().toStdString();
+    EXPECT_EQ(narrationLine(), QStringLiteral("pic_320000001.wav"));
+    EXPECT_EQ(p.readFile(QStringLiteral("pic_320000001.wav")), narration);
+}
+
+// Without a narration before, a recording that brings nothing leaves none.
+TEST_F(Recorders, WithoutAMicrophoneAndNoNarrationBeforeTheSaveWritesNone) {
+    toNarrationStep();
+    p.audio.hasMicrophone = false;
+    w->PicStartRecordingAuditory->click();
+    w->PicStopRecordingAuditory->click();
+    EXPECT_FALSE(exists(QStringLiteral("temp.wav")));
+    EXPECT_TRUE(played().isEmpty());
+    EXPECT_TRUE(w->PicPlayRecordingAuditory->isHidden());
+    ASSERT_EQ(p.messages.texts.size(), 1);
+    EXPECT_FALSE(lastMessage().contains(QStringLiteral("kept"))) << lastMessage().toStdString();
+    EXPECT_EQ(stepButtons(), QStringLiteral("on on on on off"));
+    w->CmdSaveExit->click();
+    ASSERT_EQ(frame(), w->FrameTMPicSelect) << lastMessage().toStdString();
     EXPECT_EQ(narrationLine(), QStringLiteral("None"));
-    EXPECT_FALSE(exists(QStringLiteral("pic_320000001.wav")));
+}
+
+TEST_F(Recorders, WithoutAMicrophoneTheIntroductionMadeBeforeStays) {
+    toIntroductionStep();
+    w->PicRecordWaveIntro->click();
+    w->PicStopRecordingIntro->click();
+    w->CmdTaskSave->click();
+    ASSERT_EQ(introLine(), QStringLiteral("intro_222222222.wav"));
+    const QByteArray introduction = p.readFile(QStringLiteral("intro_222222222.wav"));
+
+    toIntroductionStep();
+    p.audio.hasMicrophone = false;
+    w->PicRecordWaveIntro->click();
+    w->PicStopRecordingIntro->click();
+    EXPECT_EQ(p.readFile(QStringLiteral("temp_intro.wav")), introduction);
+    EXPECT_EQ(w->LabelAudioIntro->text(), QStringLiteral("An audio introduction has been recorded for this task"));
+    EXPECT_FALSE(w->PicPlayRecordIntro->isHidden());
+    EXPECT_TRUE(lastMessage().endsWith(QStringLiteral("The recording made before is kept.")))
+        << lastMessage().toStdString();
+    w->CmdTaskSave->click();
+    ASSERT_EQ(frame(), w->FrameTMTaskSelect) << lastMessage().toStdString();
+    EXPECT_EQ(introLine(), QStringLiteral("intro_222222222.wav"));
+    EXPECT_EQ(p.readFile(QStringLiteral("intro_222222222.wav")), introduction);
 }
 
 TEST_F(Recorders, ASilentRecordingIsKeptAndSaidOnce) {
@@ -251,7 +296,7 @@ TEST_F(Recorders, AnIntroductionNotStoppedEndsAfterFifteenSecondsTheWizardStaysU
 
     w->PicRecordWaveIntro->click();
     w->PicStopRecordingIntro->click();
-    EXPECT_EQ(played(), QStringList({QStringLiteral("sync ") + p.path(QStringLiteral("temp_intro.wav"))}));
+    EXPECT_EQ(played(), QStringList({QStringLiteral("async ") + p.path(QStringLiteral("temp_intro.wav"))}));
     w->CmdTaskSave->click();
     ASSERT_EQ(frame(), w->FrameTMTaskSelect) << lastMessage().toStdString();
     EXPECT_EQ(introLine(), QStringLiteral("intro_222222222.wav"));

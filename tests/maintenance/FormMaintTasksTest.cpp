@@ -507,11 +507,41 @@ TEST_F(TaskWizard, ClosingTheWindowInTheWizardCancelsItAndGoesBackToTheMainMenu)
     open();
     changeTask(QStringLiteral("Hygiene==> Brushing teeth:  3 Steps"));
     p.writeFile(QStringLiteral("temp_intro.wav"), "RIFF recorded meanwhile");
+    // No: the window and the task stay as they are.
+    p.messages.answers.push_back(MessageBoxes::Answer::No);
     w->close();
+    EXPECT_EQ(lastMessage(),
+              QStringLiteral("This task is not saved. Close the Task Maker and lose the changes made to it?"));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(frame(), w->FrameMaint1);
+    EXPECT_TRUE(exists(QStringLiteral("temp_intro.wav")));
+    EXPECT_TRUE(isFormLoaded(FormId::Maint));
+    // Yes: it goes as Cancel does.
+    w->close();
+    EXPECT_EQ(p.messages.texts.size(), 2);
     EXPECT_FALSE(exists(QStringLiteral("temp_intro.wav")));
     EXPECT_TRUE(form(FormId::Main)->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(isFormLoaded(FormId::Maint));
+}
+
+// Closing the window in the picture wizard asks too; from the lists it asks nothing.
+TEST_F(TaskWizard, ClosingTheWindowOnAPictureNotSavedAsksFirst) {
+    library();
+    open();
+    w->CmdTMPics->click();
+    w->CmdAddPic->click();
+    p.messages.answers.push_back(MessageBoxes::Answer::No);
+    w->close();
+    EXPECT_EQ(lastMessage(),
+              QStringLiteral("This picture is not saved. Close the Task Maker and lose the changes made to it?"));
+    EXPECT_EQ(frame(), w->FrameSelectPic1);
+    EXPECT_TRUE(w->isVisible());
+    w->CmdPic1cancel->click();
+    p.messages.texts.clear();
+    w->close();
+    EXPECT_TRUE(p.messages.texts.isEmpty()) << p.messages.texts.join(u'|').toStdString();
+    EXPECT_TRUE(form(FormId::Main)->isVisible());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "maintenance/FileBrowser.h"
 #include "platform/Services.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -16,6 +17,7 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <cstdlib>
 
@@ -213,17 +215,17 @@ TEST_F(TaskMedia, RemovingTheClipAndSavingWritesNoneTheFileStays) {
     EXPECT_TRUE(QFile::exists(story));
 }
 
-// Printing: the print preview waits in waiting passes of the event pump; the script answers.
+// Printing: the print preview shows one picture at a time; its buttons answer.
 struct Printing : TaskMedia {
-    // Answers each waiting preview in turn: true prints the shown picture, false skips it.
-    void answer(QList<bool> choices) {
-        p.pump.script = [this, choices](bool isWait) mutable {
-            ++passes;
-            if (!isWait) ++busyPasses;
-            if (w->PrintWaiting != 1 || choices.isEmpty()) return;
+    // Answers each waiting preview in turn: true prints the shown picture, false skips it. The
+    // print has begun and its handler has returned.
+    void answer(const QList<bool>& choices) {
+        for (const bool print : choices) {
+            ASSERT_EQ(w->PrintWaiting, 1);
+            ASSERT_EQ(frame(), w->FramePrintPic);
             shown.append(w->ImgPrintPreview->picturePath());
-            (choices.takeFirst() ? w->CmdPrintThisPic : w->CmdPrintNextPic)->click();
-        };
+            (print ? w->CmdPrintThisPic : w->CmdPrintNextPic)->click();
+        }
     }
     void print() {
         w->CmdTMTasks->click();
@@ -231,13 +233,13 @@ struct Printing : TaskMedia {
         w->CmdPrintTask->click();
     }
     QStringList shown;
-    int passes = 0;
-    int busyPasses = 0;
 };
 
 TEST_F(Printing, AFourStepTaskSkippedFourTimesPrintsNothingAndReturnsToTheList) {
-    answer({false, false, false, false});
     print();
+    // The click has returned: the preview waits for the teacher in a state, not in a loop.
+    EXPECT_EQ(w->PrintWaiting, 1);
+    answer({false, false, false, false});
     EXPECT_EQ(shown, QStringList({p.path(QStringLiteral("320000001.png")), p.path(QStringLiteral("320000002.png")),
                                   p.path(QStringLiteral("320000003.png")), p.path(QStringLiteral("320000004.png"))}));
     EXPECT_TRUE(p.printLog->isEmpty());
@@ -245,14 +247,16 @@ TEST_F(Printing, AFourStepTaskSkippedFourTimesPrintsNothingAndReturnsToTheList) 
     EXPECT_EQ(frame(), w->FrameTMTaskSelect);
     EXPECT_EQ(w->PrintWaiting, 0);
     EXPECT_EQ(w->IgnoreVideoListClicks, 1);
-    // The wait is made of waiting passes, never of busy ones.
-    EXPECT_GE(passes, 4);
-    EXPECT_EQ(busyPasses, 0);
+    // Once it has ended, the buttons do nothing more.
+    w->CmdPrintThisPic->click();
+    w->CmdPrintNextPic->click();
+    EXPECT_TRUE(p.printLog->isEmpty());
+    EXPECT_EQ(frame(), w->FrameTMTaskSelect);
 }
 
 TEST_F(Printing, PrintingTheSecondAndFourthGivesTwoPagesEachFollowedByPrinting) {
-    answer({false, true, false, true});
     print();
+    answer({false, true, false, true});
     // One document of one page per picture: an empty line, the picture at the top left at the
     // preview's size (400 x 300 pixels at 15 twips a pixel), the end; then "printing".
     const QString page = QStringLiteral("picture 0,0 6000x4500 64x48");
@@ -261,6 +265,28 @@ TEST_F(Printing, PrintingTheSecondAndFourthGivesTwoPagesEachFollowedByPrinting) 
     ASSERT_EQ(p.messages.texts.size(), 2);
     for (const QString& text : p.messages.texts) EXPECT_EQ(text, QStringLiteral("printing\nprinted"));
     EXPECT_EQ(frame(), w->FrameTMTaskSelect);
+}
+
+TEST_F(Printing, CancelOrEscapeEndsThePrintingWithTheKeyboardBackOnPrint) {
+    for (const bool byEscape : {false, true}) {
+        p.printLog->clear();
+        shown.clear();
+        print();
+        answer({true});
+        // After its message the keyboard is on the preview again, not lost.
+        EXPECT_EQ(QApplication::focusWidget(), w->CmdPrintThisPic) << byEscape;
+        if (byEscape) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        } else {
+            w->CmdPrintCancel->click();
+        }
+        EXPECT_EQ(frame(), w->FrameTMTaskSelect) << byEscape;
+        EXPECT_EQ(w->PrintWaiting, 0) << byEscape;
+        EXPECT_EQ(QApplication::focusWidget(), w->CmdPrintTask) << byEscape;
+        // The first page only; the three pictures after it were not printed.
+        EXPECT_EQ(p.printLog->filter(QStringLiteral("end")).size(), 1) << byEscape;
+        EXPECT_EQ(shown.size(), 1) << byEscape;
+    }
 }
 
 TEST_F(Printing, WithoutAHighlightedTaskItSaysSoAndAPrinterProblemIsShown) {
@@ -279,9 +305,10 @@ TEST_F(Printing, WithoutAHighlightedTaskItSaysSoAndAPrinterProblemIsShown) {
         return printer;
     };
     p.messages.texts.clear();
-    answer({false, false, true, false});
     highlight(w->ListTasks, QStringLiteral("Hygiene==> Brushing teeth:  4 Steps"));
     w->CmdPrintTask->click();
+    answer({false, false, true, false});
+    ASSERT_EQ(shown.size(), 4);
     EXPECT_EQ(shown[2], p.path(QStringLiteral("aobj_missing_pic.jpg")));
     EXPECT_EQ(p.printLog->filter(QStringLiteral("picture")),
               QStringList({QStringLiteral("picture 0,0 6000x4500 32x24")}));
@@ -290,10 +317,9 @@ TEST_F(Printing, WithoutAHighlightedTaskItSaysSoAndAPrinterProblemIsShown) {
 }
 
 TEST_F(Printing, ClosingTheWindowDuringTheWaitEndsIt) {
-    p.pump.script = [this](bool isWait) {
-        if (isWait && w->PrintWaiting == 1) w->close();
-    };
     print();
+    answer({false});
+    w->close();
     EXPECT_EQ(w->PrintWaiting, 0);
     EXPECT_TRUE(p.printLog->isEmpty());
     EXPECT_FALSE(w->isVisible());
@@ -316,8 +342,8 @@ TEST_F(Printing, WithoutAPrinterTwoPrintedPicturesBecomeTwoOnePagePdfsShowingThe
     platform::services().newPrinter = real.services().newPrinter;
     image(QStringLiteral("320000002.png"), Qt::red, {64, 48});
     image(QStringLiteral("320000004.png"), Qt::darkGreen, {64, 48});
-    answer({false, true, false, true});
     print();
+    answer({false, true, false, true});
 
     ASSERT_EQ(p.messages.texts.size(), 2) << p.messages.texts.join(u'|').toStdString();
     const QStringList pdfs = QDir(printed).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);

@@ -172,7 +172,7 @@ void runFor(int ms) {
 TEST_F(RealMicrophone, ATonePlayedIntoTheSinkIsRecordedAndMovesTheMeterWithoutASourceNothingIsHeard) {
     OwnPulseAudio pulse;
     if (!pulse.problem.isEmpty()) GTEST_SKIP() << pulse.problem.toStdString();
-    RealAudio real(p, 60.0);
+    RealAudio real(p);
     if (!real.available()) GTEST_SKIP() << "this build has no real sound players";
     picture(QStringLiteral("320000001"), QStringLiteral("Hygiene"), QStringLiteral("Wetting the brush"));
     picture(QStringLiteral("320000002"), QStringLiteral("Hygiene"), QStringLiteral("Brushing"));
@@ -215,7 +215,7 @@ TEST_F(RealMicrophone, ATonePlayedIntoTheSinkIsRecordedAndMovesTheMeterWithoutAS
                 static_cast<double>(info->frames) / 22050.0, toDbfs(peak), highest);
 
     // The sink goes, and with it the only source: the recorder hears nothing, says so, and the
-    // wizard goes on (no older introduction is kept as this one).
+    // wizard goes on with the introduction recorded before.
     ASSERT_TRUE(pulse.pactl({QStringLiteral("unload-module"), QStringLiteral("module-null-sink")}));
     runFor(500);  // the device list follows the server
     w->PicRecordWaveIntro->click();
@@ -225,9 +225,10 @@ TEST_F(RealMicrophone, ATonePlayedIntoTheSinkIsRecordedAndMovesTheMeterWithoutAS
     ASSERT_EQ(p.messages.texts.size(), 1);
     EXPECT_TRUE(p.messages.texts.first().startsWith(QStringLiteral("Nothing was recorded")))
         << p.messages.texts.first().toStdString();
-    EXPECT_FALSE(QFileInfo::exists(recorded));
+    EXPECT_TRUE(p.messages.texts.first().endsWith(QStringLiteral("The recording made before is kept.")));
+    EXPECT_EQ(readWav(recorded)->samples, samples->samples);
     EXPECT_FALSE(w->PicRecordWaveIntro->isHidden());
-    EXPECT_EQ(w->LabelAudioIntro->text(), QStringLiteral("An audio introduction has NOT been recorded for this task"));
+    EXPECT_EQ(w->LabelAudioIntro->text(), QStringLiteral("An audio introduction has been recorded for this task"));
     w->CmdTaskSave->click();
     EXPECT_EQ(frame(), w->FrameTMTaskSelect) << p.messages.texts.join(u'|').toStdString();
     EXPECT_EQ(multimedia().openDeviceCount(), 0);

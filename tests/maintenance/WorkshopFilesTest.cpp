@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -204,6 +205,48 @@ TEST(WorkshopFiles, APictureSaveChecksInOrderAndStoresWhatTheLibraryReadsBack) {
     EXPECT_EQ(narrated.StepPhonetic, QStringLiteral("washing hands"));
     EXPECT_EQ(narrated.StepPictureFile, QStringLiteral("/media/photos/w.png"));
     EXPECT_EQ(narrated.PictureId, QStringLiteral("222"));
+}
+
+// A teacher's own photo is copied into the data folder under its own name, never over another
+// file; the same photo added again is not copied twice.
+TEST(WorkshopFiles, AnOwnPhotoIsCopiedIntoTheDataFolderUnderAFreeName) {
+    TestPlatform p;
+    QTemporaryDir pictures;
+    const auto photo = [&](const QString& name, const QByteArray& bytes) {
+        QFile f(QDir(pictures.path()).filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return f.fileName();
+    };
+    p.writeFile(QStringLiteral("Dog.jpg"), "a demo picture");
+    p.writeFile(QStringLiteral("Cat.png"), "in the data folder");
+    const struct {
+        QString image;
+        const char* stored;
+        QByteArray bytes;  // of the stored file afterwards
+    } cases[] = {
+        {photo(QStringLiteral("My Breakfast.jpg"), "toast"), "My Breakfast.jpg", "toast"},
+        {photo(QStringLiteral("Dog.jpg"), "our dog"), "Dog (2).jpg", "our dog"},
+        {QDir(pictures.path()).filePath(QStringLiteral("Dog.jpg")), "Dog (2).jpg", "our dog"},  // again
+        {p.path(QStringLiteral("Cat.png")), "Cat.png", "in the data folder"},
+        {QStringLiteral("None"), "None", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.image.toStdString());
+        const auto stored = storedPictureImage(c.image);
+        ASSERT_TRUE(stored.ok()) << stored.error().toStdString();
+        EXPECT_EQ(*stored, QString::fromUtf8(c.stored));
+        if (!c.bytes.isEmpty()) {
+            EXPECT_EQ(p.readFile(*stored), c.bytes);
+        }
+    }
+    EXPECT_EQ(p.readFile(QStringLiteral("Dog.jpg")), QByteArray("a demo picture"));
+    EXPECT_EQ(QDir(AppFolder).entryList({QStringLiteral("Dog*")}).size(), 2);
+
+    // A photo that cannot be read is an error naming it; nothing is copied.
+    const auto gone = storedPictureImage(QDir(pictures.path()).filePath(QStringLiteral("gone.jpg")));
+    ASSERT_FALSE(gone.ok());
+    EXPECT_TRUE(gone.error().contains(QStringLiteral("gone.jpg"))) << gone.error().toStdString();
 }
 
 }  // namespace

@@ -120,45 +120,25 @@ TEST_F(RealAudioTest, WavePlayerLoopsUntilStopped) {
     EXPECT_FALSE(player.isPlaying());
 }
 
-TEST_F(RealAudioTest, WavePlayerSyncWaitsForTheEndOrForAStopFromAHandler) {
-    WavePlayer& player = platform::wavePlayer();
+TEST_F(RealAudioTest, WavePlayerSoundsToTheEndOfTheFile) {
+    auto& player = dynamic_cast<QtWavePlayer&>(platform::wavePlayer());
     const QString second = tone(QStringLiteral("second.wav"), 1.0);
-    player.playSync(second, false);  // warm-up
+    player.playAsync(second, false);  // warm-up
+    RealPlatform::waitUntil([&] { return !player.isPlaying(); });
 
-    QElapsedTimer t = timer();
-    player.playSync(second, false);
-    EXPECT_GT(t.elapsed(), 800);
-
-    // A handler that runs during the wait (the exit button, say) cuts the sound off.
-    t = timer();
-    QTimer::singleShot(200, [&player] { player.stop(); });
-    player.playSync(tone(QStringLiteral("long.wav"), 30.0), false);
-    EXPECT_LT(t.elapsed(), 15000) << "the thirty-second sound was not cut off";
-
-    // A missing file returns at once, and a looping sound plays once: a guard that would stop it
-    // after ten seconds is not needed.
-    bool guarded = false;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-        guarded = true;
-        player.stop();
-    });
-    guard.start(10000);
-    player.playSync(real.path(QStringLiteral("missing.wav")), false);
-    player.playSync(tone(QStringLiteral("looped.wav"), 0.5), true);
-    EXPECT_FALSE(guarded);
+    player.playAsync(second, false);
+    EXPECT_GT(RealPlatform::waitUntil([&] { return !player.isPlaying(); }), 0.8);  // -1 after 15 s
 }
 
 // A prompt re-recorded under the same name must be heard as it is now, not as it was.
 TEST_F(RealAudioTest, ReplacedFilePlaysItsNewContent) {
-    WavePlayer& player = platform::wavePlayer();
+    auto& player = dynamic_cast<QtWavePlayer&>(platform::wavePlayer());
     const QString prompt = tone(QStringLiteral("prompt.wav"), 0.4);
-    player.playSync(prompt, false);
+    player.playAsync(prompt, false);
+    RealPlatform::waitUntil([&] { return !player.isPlaying(); });
     ASSERT_TRUE(writeWav(prompt, toneAudio(1.6)).ok());
-    const QElapsedTimer t = timer();
-    player.playSync(prompt, false);
-    EXPECT_GT(t.elapsed(), 1300);
+    player.playAsync(prompt, false);
+    EXPECT_GT(RealPlatform::waitUntil([&] { return !player.isPlaying(); }), 1.3);
 }
 
 TEST_F(RealAudioTest, SpeechIsHeardUntilItEndsOrIsStopped) {

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "EventWait.h"
 #include "platform/Services.h"
 
 // Installs the real services for one test, with a temporary folder for files and printouts.
@@ -18,13 +19,13 @@ public:
 
     QString path(const QString& name) const { return folder.filePath(name); }
 
-    // Pumps waiting passes until done() holds; returns the seconds it took, or -1 after the limit.
+    // Runs the event loop until done() holds; returns the seconds it took, or -1 after the limit.
     static double waitUntil(const std::function<bool()>& done, double limitSeconds = 15.0) {
         QElapsedTimer elapsed;
         elapsed.start();
         while (!done()) {
             if (elapsed.elapsed() > limitSeconds * 1000) return -1;
-            platform::pump().waitEvents();
+            waitForEvents();
         }
         return static_cast<double>(elapsed.nsecsElapsed()) / 1e9;
     }

@@ -80,7 +80,7 @@ TEST(SpeechThreads, FourThreadsFiftyTextsEachWhileASoundPlays) {
             platform::speech().speak(texts[spokenHere % texts.size()]);
             ++spokenHere;
         }
-        platform::pump().waitEvents();
+        waitForEvents();
     }
     for (auto& thread : threads) thread.join();
     EXPECT_TRUE(player.isPlaying()) << "the looping sound went on throughout";

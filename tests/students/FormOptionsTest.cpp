@@ -4,6 +4,7 @@
 #include "app/Forms.h"
 #include "app/Globvars.h"
 #include "app/PictureWidgets.h"
+#include "library/AccessProfileFile.h"
 #include "library/DefaultOptions.h"
 #include "library/OptionsFile.h"
 #include "students/FormOptions.h"
@@ -28,6 +29,8 @@
 #include <QSlider>
 #include <QTest>
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -208,23 +211,119 @@ TEST_F(FormOptionsFixture, AValueTheWindowDoesNotOfferChecksNothingAndIsKept) {
     EXPECT_TRUE(p.messages.texts.isEmpty()) << p.messages.texts.join(u'|').toStdString();
 }
 
-TEST_F(FormOptionsFixture, CancelAfterADoneStillAsksAndTheDoneStays) {
+// Cancel brings back every option file the window wrote, byte for byte as it was when the window
+// opened (the extra line is one no save would write), and the student who was current then.
+TEST_F(FormOptionsFixture, CancelAfterDonesPutsEveryFileBackAsItWasWhenTheWindowOpened) {
+    StudentOptionsRecord a = calibrated();
+    a.AccessMethod = 2;
+    writeStudent(QStringLiteral("Ann"), a);
+    const QByteArray annBefore = p.readFile(QStringLiteral("Ann.lgn")) + QByteArray("kept as it was\r\n");
+    p.writeFile(QStringLiteral("Ann.lgn"), annBefore);
+    const QByteArray teacherBefore = p.readFile(QStringLiteral("teacher.lgn"));
+    CurrentStudent = QStringLiteral("Ann");
     FormOptions* w = open();
     w->CmdDevice->click();
     QTest::mouseClick(w->OptInputDevice[5], Qt::LeftButton);
     w->CmdDeviceDone->click();
-    // No: the window stays.
+    ASSERT_EQ(readStudent(QStringLiteral("Ann")).AccessMethod, 5);
+    clickListEntry(w->ListLogonOptions, QStringLiteral("teacher"));
+    w->CmdReward->click();
+    QTest::mouseClick(w->OptReward[2], Qt::LeftButton);
+    w->CmdRewardDone->click();
+    ASSERT_EQ(readStudent(QStringLiteral("teacher")).RewardMode, 2);
+
+    // No: the window stays, and so do the changes.
     p.messages.answers.push_back(MessageBoxes::Answer::No);
     w->CmdCancelChanges->click();
     ASSERT_EQ(p.messages.texts.size(), 1);
     EXPECT_EQ(p.messages.texts[0], QStringLiteral("Are you sure you want to exit without saving your changes?"));
     EXPECT_TRUE(w->isVisible());
-    // Yes: it goes, and what Done stored stays stored.
+    EXPECT_EQ(readStudent(QStringLiteral("Ann")).AccessMethod, 5);
+
+    // Yes: the files, the student and the options in memory are those of the opening.
+    w->CmdCancelChanges->click();
+    EXPECT_EQ(p.messages.texts.size(), 2) << p.messages.texts.join(u'|').toStdString();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(p.readFile(QStringLiteral("Ann.lgn")), annBefore);
+    EXPECT_EQ(p.readFile(QStringLiteral("teacher.lgn")), teacherBefore);
+    EXPECT_EQ(CurrentStudent, QStringLiteral("Ann"));
+    EXPECT_EQ(StudentOptions.AccessMethod, 2);
+
+    // The next opening starts afresh: a Cancel without a change asks nothing and writes nothing.
+    w = open();
+    EXPECT_TRUE(w->OptInputDevice[2]->isChecked());
     w->CmdCancelChanges->click();
     EXPECT_EQ(p.messages.texts.size(), 2);
-    EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(readStudent(QStringLiteral("teacher")).AccessMethod, 5);
-    EXPECT_EQ(StudentOptions.AccessMethod, 5);
+    EXPECT_EQ(p.readFile(QStringLiteral("Ann.lgn")), annBefore);
+}
+
+// The switch timing beside the option file comes back too: as it was, or gone when there was none.
+TEST_F(FormOptionsFixture, CancelPutsTheSwitchTimingFileBackToo) {
+    AccessProfile changed;
+    changed.acceptanceMs += 100;
+    const QByteArray kAccessBefore = formatAccessProfile(AccessProfile{});
+    const QByteArray kAccessChanged = formatAccessProfile(changed);
+    writeStudent(QStringLiteral("Ann"), calibrated());
+    p.writeFile(QStringLiteral("Ann.access"), kAccessBefore);
+    writeStudent(QStringLiteral("Ben"), calibrated());
+    CurrentStudent = QStringLiteral("Ann");
+    FormOptions* w = open();
+    w->CmdReward->click();
+    QTest::mouseClick(w->OptReward[2], Qt::LeftButton);
+    w->CmdRewardDone->click();
+    // What the switch timing panel's Done writes, for Ann and for Ben who had none.
+    p.writeFile(QStringLiteral("Ann.access"), kAccessChanged);
+    clickListEntry(w->ListLogonOptions, QStringLiteral("Ben"));
+    w->CmdReward->click();
+    w->CmdRewardDone->click();
+    p.writeFile(QStringLiteral("Ben.access"), kAccessChanged);
+    w->CmdCancelChanges->click();  // answered Yes
+    EXPECT_EQ(p.messages.texts.size(), 1) << p.messages.texts.join(u'|').toStdString();
+    EXPECT_EQ(p.readFile(QStringLiteral("Ann.access")), QByteArray(kAccessBefore));
+    EXPECT_FALSE(QFile::exists(p.path(QStringLiteral("Ben.access"))));
+    EXPECT_EQ(readStudent(QStringLiteral("Ann")).RewardMode, calibrated().RewardMode);
+}
+
+// Showing the window again while it is open (restored after a minimise, back from a speech window)
+// keeps the unsaved changes and the question of Cancel.
+TEST_F(FormOptionsFixture, ShowingTheWindowAgainKeepsUnsavedChanges) {
+    FormOptions* w = open();
+    w->CmdDevice->click();
+    QTest::mouseClick(w->OptInputDevice[4], Qt::LeftButton);
+    w->showMinimized();
+    QApplication::processEvents();
+    w->showNormal();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_TRUE(w->OptInputDevice[4]->isChecked());
+    EXPECT_EQ(w->OptionsChanged, 1);
+    EXPECT_TRUE(w->FrameInputDevice->isVisible());
+
+    w->CmdDeviceDone->click();
+    w->CmdTestSynth->click();
+    qobject_cast<FormTestSpeech*>(form(FormId::TestSpeech))->CmdCloseSpeech->click();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->OptInputDevice[4]->isChecked());
+    EXPECT_EQ(w->OptionsChanged, 1);
+}
+
+// Every panel and the main panel say whose options they show.
+TEST_F(FormOptionsFixture, ThePanelsNameTheStudent) {
+    writeStudent(QStringLiteral("Zoë & Ann"), calibrated());
+    FormOptions* w = open();
+    EXPECT_EQ(w->LabStudent->text(), QStringLiteral("Options of teacher"));
+    EXPECT_EQ(w->FrameReward->title(), QStringLiteral("Rewards for teacher"));
+    clickListEntry(w->ListLogonOptions, QStringLiteral("Zoë & Ann"));
+    EXPECT_EQ(w->LabStudent->text(), QStringLiteral("Options of Zoë & Ann"));
+    EXPECT_EQ(w->FrameReward->title(), QStringLiteral("Rewards for Zoë && Ann"));
+    EXPECT_EQ(w->FrameReward->accessibleName(), QStringLiteral("Rewards for Zoë & Ann"));
+    EXPECT_EQ(w->FrameVideo->accessibleName(), QStringLiteral("Video & Review Lesson Options for Zoë & Ann"));
+    // Looking at another student's options changes nothing: Cancel has nothing to ask.
+    w->CmdCancelChanges->click();
+    EXPECT_TRUE(p.messages.texts.isEmpty()) << p.messages.texts.join(u'|').toStdString();
+    EXPECT_EQ(CurrentStudent, QStringLiteral("teacher"));
 }
 
 TEST_F(FormOptionsFixture, CancelPutsUnstoredChangesBack) {
@@ -427,24 +526,22 @@ TEST_F(FormOptionsFixture, FasterAndSlowerStepByTheValue) {
     };
     const Case cases[] = {{"100", "90", "200"}, {"10", "9", "20"}, {"101", "1", "201"}, {"0", "0", "1"}};
     QStringList faster, slower;
-    int passes = 0;
-    // Faster and Slower are offered while the speed is shown: they are clicked in between the
-    // demonstration's steps.
-    p.pump.script = [&](bool) {
-        if (++passes != 1) return;
-        EXPECT_TRUE(w->CmdSpeedFaster->isEnabled());
-        EXPECT_FALSE(w->CmdTestSpeed->isEnabled());
-        for (const Case& c : cases) {
-            w->TextSpeed->setText(QString::fromLatin1(c.value));
-            w->CmdSpeedFaster->click();
-            faster.append(w->TextSpeed->text());
-            w->TextSpeed->setText(QString::fromLatin1(c.value));
-            w->CmdSpeedSlower->click();
-            slower.append(w->TextSpeed->text());
-        }
-        w->CmdStopTest->click();
-    };
+    // Faster and Slower are offered while the speed is shown: Show Speed has returned at once,
+    // and the demonstration goes on frame by frame.
     w->CmdTestSpeed->click();
+    EXPECT_EQ(w->DemoRunning, 1);
+    p.clock.advance(0.1);
+    EXPECT_TRUE(w->CmdSpeedFaster->isEnabled());
+    EXPECT_FALSE(w->CmdTestSpeed->isEnabled());
+    for (const Case& c : cases) {
+        w->TextSpeed->setText(QString::fromLatin1(c.value));
+        w->CmdSpeedFaster->click();
+        faster.append(w->TextSpeed->text());
+        w->TextSpeed->setText(QString::fromLatin1(c.value));
+        w->CmdSpeedSlower->click();
+        slower.append(w->TextSpeed->text());
+    }
+    w->CmdStopTest->click();
     EXPECT_EQ(w->DemoRunning, 0);
     ASSERT_EQ(faster.size(), 4);
     for (int i = 0; i < 4; ++i) {
@@ -461,100 +558,109 @@ TEST_F(FormOptionsFixture, FasterAndSlowerStepByTheValue) {
     EXPECT_FALSE(w->CmdCalibrate->isEnabled());
 }
 
-TEST_F(FormOptionsFixture, TheDemonstrationMovesOneTwipAStepAndReadsTheBoxAtEveryStep) {
+TEST_F(FormOptionsFixture, TheDemonstrationMovesAtThePaceOfTheBoxAndReadsItAtEveryFrame) {
     FormOptions* w = open();
     w->CmdSpeed->click();
-    std::vector<double> delays;
-    std::vector<int> lefts;
-    w->speedDelay = [&delays](double n) {
-        delays.push_back(n);
-        return n;
-    };
-    int passes = 0;
-    p.pump.script = [&](bool) {
-        ++passes;
-        lefts.push_back(w->speedBoxLeftTwips());
-        if (passes == 100) w->TextSpeed->setText(QStringLiteral("42"));
-        // A whole sweep of the 6000-twip strip and a little of the next.
-        if (passes == 6000) w->CmdStopTest->click();
-    };
+    // A count of the delay loop takes 10 ns here: a one-twip step at 5000 is 5001 counts and the
+    // drawing of a twip (8 us), 58.01 us; at 42, 8.43 us.
+    KilltimeSecondsPerCount = 1e-8;
+    const double frame = p.screen.frameSeconds();
     w->CmdTestSpeed->click();
-    ASSERT_EQ(delays.size(), 6000u);
-    EXPECT_EQ(delays[0], 5000);
-    EXPECT_EQ(delays[99], 5000);
-    EXPECT_EQ(delays[100], 42);
-    // From 25 one twip a step until the box's right edge reaches the strip's (25 + 405 + 5570).
-    EXPECT_EQ(lefts[0], 26);
-    EXPECT_EQ(lefts[5569], 5595);
-    EXPECT_EQ(lefts[5570], 26);
-    for (size_t i = 1; i < 5570; ++i) ASSERT_EQ(lefts[i], lefts[i - 1] + 1) << i;
+    EXPECT_EQ(w->DemoRunning, 1);
+    EXPECT_EQ(w->speedBoxLeftTwips(), 25);  // the click has returned; nothing has moved yet
+    p.clock.advance(frame);
+    EXPECT_EQ(w->speedBoxLeftTwips(), 26);  // each frame moves it, the first by one step
+    // A tenth of a second after the first frame: 1723 steps of 58.01 us.
+    p.clock.advance(0.1 + frame / 10);
+    EXPECT_EQ(w->speedBoxLeftTwips(), 25 + 1723);
+
+    // The box is read at the next frame: from the frame before on, 8.43 us a step. 11862 steps
+    // in a tenth of a second take the box to the strip's end (25 + 405 + 5570 = 6000) twice,
+    // each time on from one twip right of the start: 13585 steps in all end at 2470.
+    w->TextSpeed->setText(QStringLiteral("42"));
+    int least = 6000, most = 0;
+    for (int i = 0; i < 6; ++i) {
+        p.clock.advance(frame);
+        least = std::min(least, w->speedBoxLeftTwips());
+        most = std::max(most, w->speedBoxLeftTwips());
+    }
+    EXPECT_EQ(w->speedBoxLeftTwips(), 2470);
+    EXPECT_GE(least, 26);
+    EXPECT_LE(most, 6000 - 405);
+
+    w->CmdStopTest->click();
+    EXPECT_EQ(w->DemoRunning, 0);
     EXPECT_EQ(w->speedBoxLeftTwips(), 25);
     EXPECT_EQ(w->PicSpeed->x(), 2);  // 25 twips at 15 a pixel
-    EXPECT_EQ(w->DemoRunning, 0);
+    p.clock.advance(1.0);
+    EXPECT_EQ(w->speedBoxLeftTwips(), 25);
+}
+
+TEST_F(FormOptionsFixture, TheDemonstrationStopsWhenItsPanelOrTheWindowIsLeft) {
+    FormOptions* w = open();
+    const double frame = p.screen.frameSeconds();
+    // The speed panel's Done, and the speech window opened over the options (which hides them).
+    const std::vector<std::function<void()>> leaves = {[w] { w->CmdSpeedDone->click(); },
+                                                       [w] { w->CmdInstallSynth_Click(); }};
+    for (size_t i = 0; i < leaves.size(); ++i) {
+        SCOPED_TRACE(i);
+        w->CmdSpeed->click();
+        w->CmdTestSpeed->click();
+        p.clock.advance(5 * frame);
+        ASSERT_GT(w->speedBoxLeftTwips(), 25);
+        leaves[i]();
+        p.clock.advance(frame);
+        EXPECT_EQ(w->DemoRunning, 0);
+        EXPECT_EQ(w->speedBoxLeftTwips(), 25);
+    }
 }
 
 TEST_F(FormOptionsFixture, ClearingTheBoxEndsTheDemonstrationAndShowSpeedStartsItAgain) {
     FormOptions* w = open();
     w->CmdSpeed->click();
-    int passes = 0;
-    p.pump.script = [&](bool) {
-        if (++passes == 10) w->TextSpeed->clear();
-    };
+    const double frame = p.screen.frameSeconds();
     w->CmdTestSpeed->click();
+    p.clock.advance(10 * frame);
+    w->TextSpeed->clear();
+    EXPECT_EQ(w->DemoRunning, 1);
+    p.clock.advance(frame);  // the next frame reads the empty box
     EXPECT_EQ(w->DemoRunning, 0);
-    EXPECT_EQ(passes, 10);
     EXPECT_TRUE(w->CmdTestSpeed->isEnabled());
     // Faster, as nothing runs now, starts it again from the empty box's 0.
-    passes = 0;
-    p.pump.script = [&](bool) {
-        if (++passes == 1) {
-            EXPECT_EQ(w->DemoRunning, 1);
-            w->CmdStopTest->click();
-        }
-    };
     w->CmdSpeedFaster->click();
     EXPECT_EQ(w->TextSpeed->text(), QStringLiteral("0"));
-    EXPECT_EQ(passes, 1);
+    EXPECT_EQ(w->DemoRunning, 1);
+    w->CmdStopTest->click();
+    EXPECT_EQ(w->DemoRunning, 0);
 }
 
-TEST_F(FormOptionsFixture, MainMenuDuringShowSpeedLetsTheLoopReturnFirst) {
+TEST_F(FormOptionsFixture, MainMenuDuringShowSpeedStoresAndLeavesAtOnce) {
     FormOptions* w = open();
     QPointer<FormOptions> alive(w);
     w->CmdSpeed->click();
     w->TextSpeed->setText(QStringLiteral("2500"));
-    int passes = 0;
-    int passesAfterMainMenu = 0;
-    p.pump.script = [&](bool) {
-        ++passes;
-        if (passes == 50) {
-            w->CmdDone->click();
-            // Still there, whatever deletion is pending: the demonstration is below this handler.
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            ASSERT_FALSE(alive.isNull());
-            EXPECT_FALSE(w->isVisible());
-        } else if (passes > 50) {
-            ++passesAfterMainMenu;
-        }
-    };
     w->CmdTestSpeed->click();
-    EXPECT_EQ(passesAfterMainMenu, 0);
-    EXPECT_FALSE(alive.isNull());
+    p.clock.advance(50 * p.screen.frameSeconds());
+    w->CmdDone->click();
     EXPECT_EQ(w->DemoRunning, 0);
     EXPECT_TRUE(form(FormId::Main)->isVisible());
     EXPECT_FALSE(isFormLoaded(FormId::Options));
     EXPECT_EQ(readStudent(QStringLiteral("teacher")).AnimationSpeed, 2500);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(alive.isNull());
+    // The demonstration's timer went with the window: time going on runs nothing of it.
+    p.clock.advance(1.0);
 }
 
 TEST_F(FormOptionsFixture, ClosingTheWindowDuringACalibrationStoresAndLeavesOnceItHasReturned) {
     FormOptions* w = open();
     QPointer<FormOptions> alive(w);
     w->CmdSpeed->click();
+    w->CmdTestSpeed->click();
     int passes = 0;
+    // The calibration's measuring loop lets events run between its measurements.
     p.pump.script = [&](bool) {
         ++passes;
-        if (passes == 3) w->CmdCalibrate->click();
         if (passes == 20) {
             EXPECT_FALSE(w->CmdDone->isEnabled());
             w->close();
@@ -563,7 +669,8 @@ TEST_F(FormOptionsFixture, ClosingTheWindowDuringACalibrationStoresAndLeavesOnce
             EXPECT_TRUE(w->isVisible());
         }
     };
-    w->CmdTestSpeed->click();
+    w->CmdCalibrate->click();
+    EXPECT_GE(passes, 20);
     EXPECT_FALSE(alive.isNull());
     EXPECT_EQ(w->DemoRunning, 0);
     EXPECT_TRUE(form(FormId::Main)->isVisible());
@@ -585,28 +692,27 @@ TEST_F(FormOptionsFixture, ResetSpeedTriesTheValuesOfTheCalibrationOnTheFakeCloc
     };
     QStringList shown;
     int calibrationPasses = 0;
-    bool calibrating = false;
     int extraClicks = 0;
+    // Shown meanwhile, the demonstration (whose frames come as the clock moves) leaves the box
+    // to the calibration.
+    w->CmdTestSpeed->click();
+    int demonstrationMoves = 0;
     p.pump.script = [&](bool) {
         const QString text = w->TextSpeed->text();
-        if (!calibrating && w->CmdCalibrate->text() == QStringLiteral("Reset Speed") && shown.isEmpty()) {
-            calibrating = true;
-            w->CmdCalibrate->click();  // runs the whole calibration inside this pass
-            calibrating = false;
-            w->CmdStopTest->click();
-            return;
-        }
-        if (calibrating) {
-            ++calibrationPasses;
-            if (shown.isEmpty() || shown.back() != text) shown.append(text);
-            EXPECT_EQ(w->CmdCalibrate->text(), QStringLiteral("Calculating...  Please Wait"));
-            EXPECT_FALSE(w->CmdTestSpeed->isEnabled());
-            EXPECT_FALSE(w->CmdSpeedFaster->isEnabled());
-            // A second click while it runs is no second calibration.
-            if (calibrationPasses == 30 && extraClicks++ == 0) w->CmdCalibrate->click();
-        }
+        ++calibrationPasses;
+        if (shown.isEmpty() || shown.back() != text) shown.append(text);
+        EXPECT_EQ(w->CmdCalibrate->text(), QStringLiteral("Calculating...  Please Wait"));
+        EXPECT_FALSE(w->CmdTestSpeed->isEnabled());
+        EXPECT_FALSE(w->CmdSpeedFaster->isEnabled());
+        if (w->speedBoxLeftTwips() > 25 + 200) ++demonstrationMoves;
+        // A second click while it runs is no second calibration.
+        if (calibrationPasses == 30 && extraClicks++ == 0) w->CmdCalibrate->click();
     };
-    w->CmdTestSpeed->click();
+    w->CmdCalibrate->click();  // runs the whole calibration before it returns
+    p.pump.script = nullptr;
+    EXPECT_EQ(demonstrationMoves, 0);
+    EXPECT_EQ(w->DemoRunning, 1);
+    w->CmdStopTest->click();
     QStringList expected;
     for (int v = 0; v <= 2000; v += 100) expected.append(QString::number(v));
     for (int v = 3000; v <= 100000; v += 1000) expected.append(QString::number(v));

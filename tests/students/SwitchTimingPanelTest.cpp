@@ -236,7 +236,7 @@ TEST_F(SwitchTimingPanel, EveryControlIsNamedAndReachedByTheKeyboard) {
     QTest::keyClick(w->CmdSwitchTiming, Qt::Key_Return);
     ASSERT_TRUE(w->FrameSwitchTiming->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), w->SwitchTiming->SpinAcceptance);
-    EXPECT_EQ(w->FrameSwitchTiming->accessibleName(), QStringLiteral("Switch Timing"));
+    EXPECT_EQ(w->FrameSwitchTiming->accessibleName(), QStringLiteral("Switch Timing for Ann"));
     // Tab visits every control of the panel, each with a name.
     QSet<QWidget*> visited;
     for (int i = 0; i < 40 && w->FrameSwitchTiming->isAncestorOf(QApplication::focusWidget()); ++i) {

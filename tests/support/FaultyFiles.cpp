@@ -79,6 +79,10 @@ Status ReadOnlyFileSystem::remove(const QString& path) { return readOnly(path); 
 
 Status ReadOnlyFileSystem::copy(const QString&, const QString& destination) { return readOnly(destination); }
 
+Status ReadOnlyFileSystem::makeFolder(const QString& path) {
+    return QFileInfo(path).isDir() ? Status{} : readOnly(path);
+}
+
 Result<LockAttempt> ReadOnlyFileSystem::takeLock(const LockRequest& request) {
     return Error{QStringLiteral("The lock file %1 cannot be made: Read-only file system").arg(request.path)};
 }

@@ -2,6 +2,7 @@
 
 #include "app/Forms.h"
 #include "app/Globvars.h"
+#include "platform/QtPdfDocument.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +22,8 @@ TestPlatform::TestPlatform() : previous_(platform::services()), previousDir_(QDi
     s.shell = &shell;
     s.files = &files;
     platform::installServices(s);
+    // Documents are real PDF files in the test's folder: a test reads them back.
+    platform::installPdfDocuments([](const QString& path) { return std::make_unique<QtPdfDocument>(path); });
 
     resetGlobvars();
     AppFolder = QDir(folder.path()).absolutePath();

@@ -84,8 +84,9 @@ TEST(ActivityMenuShot, TheMenuShowsItsThreeChoicesAndTheHighlightFramesTheFirst)
         if (!isWait || !shot.isNull()) return;
         shot = w->grab().toImage();
         SelectRequested = 1;
+        w->run().wakeUp();
     };
-    EXPECT_EQ(w->askWhatNext(), 3);
+    EXPECT_EQ(world.result(w, w->askWhatNext()), 3);
     ASSERT_FALSE(shot.isNull());
     const QString folder = qEnvironmentVariable("STEPWICK_SHOTS_DIR");
     if (!folder.isEmpty()) {

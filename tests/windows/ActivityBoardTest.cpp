@@ -173,9 +173,11 @@ TEST_F(ActivityBoard, TheVideoButtonShowsOnlyForAClipThatIsThere) {
     w->loadTask(task);
     w->layOutBoard();
     EXPECT_FALSE(w->PicPlayVideo->isHidden());
-    EXPECT_EQ(w->PicPlayVideo->geometry(), QRect(0, 0, 110, 30));
-    EXPECT_EQ(w->PicPlayLesson->geometry(), QRect(111, 0, 110, 30));
-    EXPECT_EQ(w->PicExit->geometry(), QRect(722, 0, 302, 30));
+    // The bar's buttons are 44-pixel targets; their faces keep their proportion inside.
+    EXPECT_EQ(w->PicPlayVideo->geometry(), QRect(0, 0, 110, 44));
+    EXPECT_EQ(w->PicPlayLesson->geometry(), QRect(111, 0, 110, 44));
+    EXPECT_EQ(w->PicExit->geometry(), QRect(722, 0, 302, 44));
+    EXPECT_EQ(w->LabelTaskTitle->height(), 44);
 
     StudentOptions.ReviewButton = 2;
     w->layOutBoard();
@@ -207,7 +209,7 @@ TEST_F(ActivityBoard, JumpStartPicturesSitInTheirBoxesAndCannotBeChosen) {
         EXPECT_EQ(w->ClickedSlot, other);
         w->ClickedSlot = 0;
         // The first empty box is box 2; a chosen picture goes there.
-        w->moveSelectedPicture(other);
+        world.runFlow(w, w->moveSelectedPicture(other));
         EXPECT_EQ(w->PicBase[other]->pos(), w->PicSeq[2]->pos());
     }
 }

@@ -17,7 +17,7 @@ struct ActivityChecking : ::testing::Test {
     // after the other.
     void fill(int steps, const std::vector<int>& slotsInMoveOrder) {
         w = world.layOut(world.addTask(QStringLiteral("Tea"), steps));
-        for (const int slot : slotsInMoveOrder) w->moveSelectedPicture(slot);
+        for (const int slot : slotsInMoveOrder) world.runFlow(w, w->moveSelectedPicture(slot));
         world.p.audio.log.clear();
     }
 
@@ -32,7 +32,7 @@ struct ActivityChecking : ::testing::Test {
                 if (handAtSentences.empty() || handAtSentences.back() != hand) handAtSentences.push_back(hand);
             }
         };
-        const int result = w->checkSequence();
+        const int result = world.result(w, w->checkSequence());
         world.p.pump.script = nullptr;
         return result;
     }
@@ -105,7 +105,7 @@ TEST_F(ActivityChecking, WithABoxEmptyNothingIsCheckedAndNothingChangesOnTheScre
     const long passes = world.p.pump.doPasses + world.p.pump.waitPasses;
     bool exitHidden = false;
     world.p.pump.script = [&](bool) { exitHidden = exitHidden || w->PicExit->isHidden(); };
-    EXPECT_EQ(w->checkSequence(), 1);
+    EXPECT_EQ(world.result(w, w->checkSequence()), 1);
     EXPECT_TRUE(world.said().isEmpty());
     EXPECT_EQ(world.p.pump.doPasses + world.p.pump.waitPasses, passes);
     EXPECT_FALSE(exitHidden);
@@ -119,7 +119,7 @@ TEST_F(ActivityChecking, ImmediateFeedbackRejectsAWrongPlacementAloudAndCountsIt
     fill(3, {});
     w->sound.LastNarratedPicture = 2;
 
-    w->moveSelectedPicture(2);  // step 2 into box 1
+    world.runFlow(w, w->moveSelectedPicture(2));  // step 2 into box 1
     EXPECT_EQ(world.said(), QStringList{QStringLiteral("aobj_this_doesnt_go_here.wav")});
     EXPECT_EQ(w->PicBase[2]->pos(), w->boardGeometry().home.home(2));
     EXPECT_EQ(BoxStep[1], 0);
@@ -130,7 +130,7 @@ TEST_F(ActivityChecking, ImmediateFeedbackRejectsAWrongPlacementAloudAndCountsIt
     EXPECT_EQ(w->sound.LastNarratedPicture, -1);
     EXPECT_FALSE(w->PicSeq[1]->isHidden());
 
-    w->moveSelectedPicture(1);  // step 1 into box 1: right
+    world.runFlow(w, w->moveSelectedPicture(1));  // step 1 into box 1: right
     EXPECT_EQ(w->PicBase[1]->pos(), w->PicSeq[1]->pos());
     EXPECT_EQ(CorrectMoves, 1);
     EXPECT_EQ(IncorrectMoves, 1);
@@ -153,7 +153,7 @@ TEST_F(ActivityChecking, ARejectedPictureLyingOnTheBoxesHidesThoseItTouchesUntil
         if (!w->PicSeq[1]->isHidden()) return;
         ++(w->PicBase[3]->y() >= clearLine ? hiddenBelowLine : hiddenAboveLine);
     };
-    w->rejectPlacement(3);
+    world.runFlow(w, w->rejectPlacement(3));
     world.p.pump.script = nullptr;
     // Hidden while the picture rose clear of the boxes, shown again before it slid along.
     EXPECT_GT(hiddenBelowLine, 0);

@@ -294,12 +294,15 @@ TEST_F(ActivityController, ClosingTheWindowAtTheMenuEndsTheActivityWithoutAnothe
     world.queue({world.addTask(QStringLiteral("Apples"), 2)});
     Student student(world);
     student.answersMenu = false;
-    student.onPass = [](TestAnimation& w) {
-        if (!w.FrameContinue->isHidden()) w.close();
+    bool closedAtMenu = false;
+    student.onPass = [&closedAtMenu](TestAnimation& w) {
+        if (w.FrameContinue->isHidden()) return;
+        closedAtMenu = true;
+        w.close();
     };
     TestAnimation* w = world.run();
     EXPECT_EQ(w->resultsRecorded, std::vector<int>{1});
-    EXPECT_TRUE(student.menuSeen);
+    EXPECT_TRUE(closedAtMenu);
     EXPECT_TRUE(activityOver());
 }
 
@@ -324,7 +327,8 @@ TEST_F(ActivityController, AWindowUnloadedDuringTheActivityGoesOnlyOnceItsLoopsH
         QCoreApplication::processEvents();
     }
     EXPECT_TRUE(during.isNull());
-    EXPECT_FALSE(isFormLoaded(FormId::Animation));
+    // (The task window, shown again, may already have made a fresh activity window for the next
+    // run: the one unloaded is gone.)
     EXPECT_EQ(ExitRequested, 0);
     EXPECT_TRUE(world.taskWindow()->isVisible());
 }

@@ -42,7 +42,9 @@ TEST_P(ActivityLessonShots, TheLessonShowsThePicturesInOrderWithTheHandAtTheThir
         if (said.count(QStringLiteral("aobj_next_is.wav")) == 2) shot = w->grab().toImage();
         ++stepSentences;
     };
+    w->run().setPhase(activity::Phase::Waiting);
     w->PicPlayLesson_Click();
+    world.runFlow(w, w->servePlayRequests());
     world.p.pump.script = nullptr;
     ASSERT_FALSE(shot.isNull());
     save(shot, GetParam() == 1   ? "lesson_left_to_right"
@@ -73,7 +75,9 @@ TEST(ActivityTelevisionShot, TheTelevisionStandsInTheMiddleDuringTheAnnouncement
         if (!isWait || !shot.isNull() || w->PicTV->isHidden() || WaitingForSound != 1) return;
         if (world.said().value(world.said().size() - 1) == QStringLiteral("aobj_video.wav")) shot = w->grab().toImage();
     };
+    w->run().setPhase(activity::Phase::Waiting);
     w->PicPlayVideo_Click();
+    world.runFlow(w, w->servePlayRequests());
     world.p.pump.script = nullptr;
     ASSERT_FALSE(shot.isNull());
     save(shot, "television_announcement");

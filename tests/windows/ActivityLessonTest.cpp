@@ -65,7 +65,11 @@ struct ActivityLesson : ::testing::Test {
             if (onPass) onPass();
             inScript = false;
         };
+        // The button asks for the lesson while the student is waited for; the run plays it at
+        // its next wait.
+        w->run().setPhase(activity::Phase::Waiting);
         QTest::mouseClick(w->PicPlayLesson, Qt::LeftButton);
+        world.runFlow(w, w->servePlayRequests());
         world.p.pump.script = nullptr;
     }
 
@@ -200,12 +204,18 @@ TEST_F(ActivityLesson, VerticalTheHandComesDownTheColumn) {
     }
 }
 
-TEST_F(ActivityLesson, TheHandMovesOneTwipAtATimeWithEventsBeforeEachUnit) {
+TEST_F(ActivityLesson, TheHandTakesTheTimeTheAnimationSpeedGivesItsSteps) {
     layOut(2);
-    const long before = world.p.pump.doPasses;
-    lessonFromButton();
-    // From -40 pixels to beyond 1024: more than 1064 x 15 units, each after a pass of events.
-    EXPECT_GT(world.p.pump.doPasses - before, 1064 * 15);
+    std::vector<double> took;
+    for (const int speed : {0, 500'000}) {
+        StudentOptions.AnimationSpeed = speed;
+        const double start = world.p.clock.monotonicSeconds();
+        lessonFromButton();
+        took.push_back(world.p.clock.monotonicSeconds() - start);
+    }
+    // From -40 pixels to beyond 1024, more than 1064 x 15 twips: at 0.2 x 500,000 counts of
+    // 1 ns each a twip, that is 1.6 seconds longer (less the frames' rounding).
+    EXPECT_GT(took[1] - took[0], 1.5);
 }
 
 TEST_F(ActivityLesson, StopDuringNextIsSilencesItClosesThePanelAndLeavesTheStudentOnTheTask) {
@@ -237,34 +247,31 @@ TEST_F(ActivityLesson, StopDuringNextIsSilencesItClosesThePanelAndLeavesTheStude
     for (int k = 1; k <= 3; ++k) EXPECT_FALSE(w->PicBase[k]->isHidden()) << k;
 }
 
-TEST_F(ActivityLesson, TheReviewButtonDuringHowDidPlaysTheLessonAndTheCheckEndsAsItWould) {
+TEST_F(ActivityLesson, TheReviewButtonDuringTheCheckIsNotTakenAndTheCheckEndsAsItWould) {
     StudentOptions.FeedbackMode = 1;
     layOut(3);
-    for (const int slot : {1, 2, 3}) w->moveSelectedPicture(slot);
+    for (const int slot : {1, 2, 3}) world.runFlow(w, w->moveSelectedPicture(slot));
     world.p.audio.durations[world.p.path(QStringLiteral("aobj_how_did.wav"))] = 30.0;
     world.p.audio.log.clear();
     bool pressed = false;
     bool inScript = false;
-    std::vector<int> waitingAfterLesson;
     world.p.pump.script = [&](bool) {
         if (inScript) return;
         inScript = true;
         if (!pressed && sentence() == QStringLiteral("aobj_how_did.wav")) {
             pressed = true;
             QTest::mouseClick(w->PicPlayLesson, Qt::LeftButton);
-            waitingAfterLesson.push_back(WaitingForSound);
         }
         inScript = false;
     };
-    const int result = w->checkSequence();
+    const int result = world.result(w, w->checkSequence());
     world.p.pump.script = nullptr;
     ASSERT_TRUE(pressed);
     EXPECT_EQ(result, 0);  // solved, as without the lesson
-    EXPECT_TRUE(world.said().contains(QStringLiteral("aobj_your_turn.wav")));
+    // The check is not interrupted by a lesson, nor is one played afterwards.
+    EXPECT_FALSE(world.said().contains(QStringLiteral("aobj_your_turn.wav")));
+    EXPECT_EQ(w->lessons, 0);
     EXPECT_EQ(world.said().count(QStringLiteral("aobj_how_did.wav")), 1);
-    // Inside the check the sentence flag stays up, and the Exit button stays hidden until the
-    // check ends.
-    EXPECT_EQ(waitingAfterLesson, std::vector<int>{1});
     EXPECT_FALSE(w->PicExit->isHidden());
     EXPECT_TRUE(w->FrameLesson->isHidden());
     for (int b = 1; b <= 3; ++b) EXPECT_EQ(BoxStep[b], b);

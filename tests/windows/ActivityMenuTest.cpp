@@ -28,7 +28,7 @@ struct ActivityMenu : ::testing::Test {
             ++waits;
             onWait();
         };
-        const int result = w->askWhatNext();
+        const int result = world.result(w, w->askWhatNext());
         world.p.pump.script = nullptr;
         return result;
     }
@@ -36,6 +36,7 @@ struct ActivityMenu : ::testing::Test {
 
 TEST_F(ActivityMenu, TheChoicesStandAtAQuarterAHalfAndThreeQuartersOfTheScreen) {
     // 1024 x 768 pixels at 15 twips a pixel; the pictures are 9090 x 2430 twips.
+    // A select press still pending when the menu opens (from the reward) is not taken.
     SelectRequested = 1;
     StudentOptions.AccessMethod = 1;
     QRect frame;
@@ -43,7 +44,9 @@ TEST_F(ActivityMenu, TheChoicesStandAtAQuarterAHalfAndThreeQuartersOfTheScreen) 
     const int result = ask([&] {
         frame = w->FrameContinue->geometry();
         highlight = w->ShapeContinueScan->pos();
+        if (waits == 3) QTest::keyClick(w, Qt::Key_Return);
     });
+    EXPECT_EQ(waits, 3);
     EXPECT_EQ(w->FrameContinue->geometry(), QRect(0, 0, 1024, 768));
     EXPECT_EQ(w->ImageContinueNext->geometry(), QRect(209, 111, 606, 162));
     EXPECT_EQ(w->ImageContinueReplay->geometry(), QRect(209, 303, 606, 162));
@@ -51,7 +54,7 @@ TEST_F(ActivityMenu, TheChoicesStandAtAQuarterAHalfAndThreeQuartersOfTheScreen) 
     EXPECT_EQ(w->ShapeContinueScan->size(), QSize(667, 213));
     // The highlight opens 345 twips above the first choice (not the 435 it returns to).
     EXPECT_EQ(w->ShapeContinueScan->pos(), QPoint(176, 88));
-    // A select press still pending when the menu opened takes the highlighted choice.
+    // The menu's own select press takes the highlighted choice.
     EXPECT_EQ(result, 3);
     EXPECT_TRUE(w->FrameContinue->isHidden());
 }
@@ -77,6 +80,35 @@ TEST_F(ActivityMenu, TheScanSwitchMovesTheHighlightDownAndRoundAndAClickTakesThe
                            QStringLiteral("aobj_activity_selection.wav"), QStringLiteral("aobj_next_activity.wav")}));
 }
 
+// The menu says each choice as the highlight reaches it. A switch pressed while a choice is
+// being said is taken then, not dropped as a press during a sentence the screen waits for.
+TEST_F(ActivityMenu, APressWhileAChoiceIsSaidIsTakenAtOnce) {
+    StudentOptions.AccessMethod = 1;
+    StudentOptions.Narration = 1;
+    for (const char* file : {"aobj_next_activity.wav", "aobj_same_activity.wav", "aobj_activity_selection.wav"}) {
+        world.p.audio.durations[world.p.path(QString::fromLatin1(file))] = 3.0;
+    }
+    const double start = world.p.clock.monotonicSeconds();
+    std::vector<double> pressedAt;
+    const int result = ask([&] {
+        const double now = world.p.clock.monotonicSeconds() - start;
+        // A scan press half a second into the first saying, a select press half a second into
+        // the second.
+        if (pressedAt.empty() && now > 0.5) {
+            QTest::keyClick(w, Qt::Key_Space);
+            pressedAt.push_back(now);
+        } else if (pressedAt.size() == 1 && now > pressedAt[0] + 0.5) {
+            QTest::keyClick(w, Qt::Key_Return);
+            pressedAt.push_back(now);
+        }
+    });
+    EXPECT_EQ(result, 2);  // "same task again", highlighted by the scan press
+    ASSERT_EQ(pressedAt.size(), 2u);
+    EXPECT_LT(world.p.clock.monotonicSeconds() - start, 1.5);  // neither saying was waited out
+    EXPECT_EQ(world.said(),
+              QStringList({QStringLiteral("aobj_next_activity.wav"), QStringLiteral("aobj_same_activity.wav")}));
+}
+
 TEST_F(ActivityMenu, TimedScanningMovesTheHighlightAfterTheIntervalAndSpaceDoesNotChoose) {
     StudentOptions.AccessMethod = 3;
     StudentOptions.ScanInterval = 2;
@@ -97,9 +129,26 @@ TEST_F(ActivityMenu, TimedScanningMovesTheHighlightAfterTheIntervalAndSpaceDoesN
     ASSERT_EQ(moves.size(), 2u);
     EXPECT_GT(moves[0], 2.0);
     EXPECT_LT(moves[0], 2.02);
-    EXPECT_GT(moves[1] - moves[0], 2.0);
+    // Seen a turn (5 ms) after each move: the gap between two is the interval to a turn's
+    // rounding.
+    EXPECT_GT(moves[1] - moves[0], 1.995);
     EXPECT_LT(moves[1] - moves[0], 2.02);
     EXPECT_EQ(result, 1);  // the third choice was highlighted when Enter came
+}
+
+TEST_F(ActivityMenu, TimedScanningWithNarrationSaysEachChoiceAndMovesOn) {
+    StudentOptions.AccessMethod = 3;
+    StudentOptions.ScanInterval = 2;
+    StudentOptions.Narration = 1;
+    const QPoint first = QPoint(176, 88);
+    bool moved = false;
+    const int result = ask([&] {
+        if (w->ShapeContinueScan->pos() != first) moved = true;
+        if (moved && SelectRequested == 0) QTest::keyClick(w, Qt::Key_Return);
+    });
+    EXPECT_TRUE(moved);
+    EXPECT_EQ(result, 2);  // the second choice was highlighted when Enter came
+    EXPECT_TRUE(world.said().contains(QStringLiteral("aobj_same_activity.wav")));
 }
 
 TEST_F(ActivityMenu, ClickingChoosesTheClickedPictureAndTheSwitchesDoNothing) {

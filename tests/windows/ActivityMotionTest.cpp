@@ -17,15 +17,33 @@ struct ActivityMotion : ::testing::Test {
     // each step.
     std::vector<QPoint> track(QWidget* picture, std::function<void()> move, QWidget* box = nullptr,
                               std::vector<bool>* boxHidden = nullptr) {
-        std::vector<QPoint> positions;
-        world.p.pump.script = [&](bool) {
-            if (positions.empty() || positions.back() != picture->pos()) positions.push_back(picture->pos());
-            if (box != nullptr && boxHidden != nullptr) boxHidden->push_back(box->isHidden());
-        };
+        // Every step, also those drawn together in one frame: the picture's move events.
+        MoveWatcher watcher(picture, box, boxHidden);
+        picture->window()->show();
         move();
-        world.p.pump.script = nullptr;
-        return positions;
+        return watcher.positions;
     }
+
+    struct MoveWatcher : QObject {
+        MoveWatcher(QWidget* picture, QWidget* box, std::vector<bool>* boxHidden)
+            : picture_(picture), box_(box), boxHidden_(boxHidden) {
+            picture_->installEventFilter(this);
+        }
+        ~MoveWatcher() override { picture_->removeEventFilter(this); }
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (watched == picture_ && event->type() == QEvent::Move) {
+                positions.push_back(picture_->pos());
+                if (box_ != nullptr && boxHidden_ != nullptr) boxHidden_->push_back(box_->isHidden());
+            }
+            return false;
+        }
+        std::vector<QPoint> positions;
+
+    private:
+        QWidget* picture_;
+        QWidget* box_;
+        std::vector<bool>* boxHidden_;
+    };
 };
 
 // Each position differs from the one before by one pixel along one axis.
@@ -44,7 +62,7 @@ TEST_F(ActivityMotion, APictureGoesIntoTheLowestEmptyBoxAndBackToItsOwnSlot) {
 
     // Slot 2 into box 1: along the row 15 pixels above the boxes, then down into the box.
     const QPoint box1 = w->PicSeq[1]->pos();
-    const std::vector<QPoint> in = track(w->PicBase[2], [&] { w->moveSelectedPicture(2); });
+    const std::vector<QPoint> in = track(w->PicBase[2], [&] { world.runFlow(w, w->moveSelectedPicture(2)); });
     EXPECT_EQ(w->PicBase[2]->pos(), box1);
     EXPECT_TRUE(onePixelSteps(in));
     const int clearance = box1.y() - 15 - w->PicBase[2]->height();
@@ -55,13 +73,13 @@ TEST_F(ActivityMotion, APictureGoesIntoTheLowestEmptyBoxAndBackToItsOwnSlot) {
     EXPECT_EQ(IncorrectMoves, 1);  // counted, not said: judged only when all are placed
     EXPECT_EQ(w->sound.LastNarratedPicture, -1);
 
-    w->moveSelectedPicture(3);  // into box 2
+    world.runFlow(w, w->moveSelectedPicture(3));  // into box 2
     EXPECT_EQ(w->PicBase[3]->pos(), w->PicSeq[2]->pos());
 
     // Chosen again, slot 2 goes home from wherever its box is; the box is hidden while it leaves.
     std::vector<bool> boxHidden;
     const std::vector<QPoint> out = track(
-        w->PicBase[2], [&] { w->moveSelectedPicture(2); }, w->PicSeq[1], &boxHidden);
+        w->PicBase[2], [&] { world.runFlow(w, w->moveSelectedPicture(2)); }, w->PicSeq[1], &boxHidden);
     EXPECT_EQ(w->PicBase[2]->pos(), home.home(2));
     EXPECT_EQ(w->PicBase[2]->pos(), QPoint(home.HomeLeft[2], home.HomeRowTop));
     EXPECT_TRUE(onePixelSteps(out));
@@ -73,8 +91,8 @@ TEST_F(ActivityMotion, APictureGoesIntoTheLowestEmptyBoxAndBackToItsOwnSlot) {
     EXPECT_EQ(PictureMoves, 3);
 
     // Slot 3 out of box 2 and back in: the lowest empty box is now box 1, not the one it left.
-    w->moveSelectedPicture(3);
-    w->moveSelectedPicture(3);
+    world.runFlow(w, w->moveSelectedPicture(3));
+    world.runFlow(w, w->moveSelectedPicture(3));
     EXPECT_EQ(w->PicBase[3]->pos(), box1);
     EXPECT_EQ(BoxStep[1], 3);
     EXPECT_EQ(BoxStep[2], 0);
@@ -86,10 +104,10 @@ TEST_F(ActivityMotion, RightToLeftTheLeftMostEmptyBoxIsFilledFirst) {
     TestAnimation* w = world.layOut(world.addTask(QStringLiteral("Tea"), 4));
     // In order right to left: slot 1 (left-most) shows step 4, which belongs in box 1.
     ASSERT_EQ(SlotStep[1], 4);
-    w->moveSelectedPicture(4);  // step 1
+    world.runFlow(w, w->moveSelectedPicture(4));  // step 1
     EXPECT_EQ(w->PicBase[4]->pos(), w->PicSeq[1]->pos());
     EXPECT_EQ(IncorrectMoves, 1);
-    w->moveSelectedPicture(1);  // step 4 into box 2
+    world.runFlow(w, w->moveSelectedPicture(1));  // step 4 into box 2
     EXPECT_EQ(w->PicBase[1]->pos(), w->PicSeq[2]->pos());
     EXPECT_EQ(IncorrectMoves, 2);
 }
@@ -99,13 +117,13 @@ TEST_F(ActivityMotion, TheVerticalBoardGlidesSidewaysBesideTheBoxColumn) {
     StudentOptions.FeedbackMode = 1;
     TestAnimation* w = world.layOut(world.addTask(QStringLiteral("Tea"), 3));
     const QPoint box1 = w->PicSeq[1]->pos();
-    const std::vector<QPoint> in = track(w->PicBase[3], [&] { w->moveSelectedPicture(3); });
+    const std::vector<QPoint> in = track(w->PicBase[3], [&] { world.runFlow(w, w->moveSelectedPicture(3)); });
     EXPECT_EQ(w->PicBase[3]->pos(), box1);
     EXPECT_TRUE(onePixelSteps(in));
     const int clearance = box1.x() - 15 - w->PicBase[3]->width();
     EXPECT_TRUE(std::any_of(in.begin(), in.end(), [&](QPoint p) { return p == QPoint(clearance, box1.y()); }));
 
-    const std::vector<QPoint> out = track(w->PicBase[3], [&] { w->moveSelectedPicture(3); });
+    const std::vector<QPoint> out = track(w->PicBase[3], [&] { world.runFlow(w, w->moveSelectedPicture(3)); });
     EXPECT_EQ(w->PicBase[3]->pos(), w->boardGeometry().home.home(3));
     EXPECT_TRUE(onePixelSteps(out));
     EXPECT_EQ(BoxStep[1], 0);

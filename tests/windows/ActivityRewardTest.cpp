@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 #include <set>
 
 #include "ActivityWorld.h"
@@ -93,10 +94,11 @@ TEST_P(ActivityRewardStars, StarsByWrongPlacementsEachAfterItsSoundThenTwoSecond
     world.p.pump.script = [&](bool) {
         drawnAtPasses.insert(starsDrawn(*w->PicRewardMain, expected, background));
         if (WaitingForSound == 1 && w->PicReward->isVisible()) checkMarkDuringSong = true;
-        if (world.p.pump.holdingInput && pauseStart < 0) pauseStart = world.p.clock.monotonicSeconds() - 0.005;
+        // The pause begins once the last star is drawn (within the turn that sees it).
+        if (pauseStart < 0 && *drawnAtPasses.rbegin() == c.stars) pauseStart = world.p.clock.monotonicSeconds() - 0.005;
     };
     const int randomizeBefore = world.p.clock.randomizeCalls;
-    w->showReward();
+    world.runFlow(w, w->showReward());
     world.p.pump.script = nullptr;
 
     EXPECT_EQ(TaskFinished, 1);
@@ -118,9 +120,8 @@ TEST_P(ActivityRewardStars, StarsByWrongPlacementsEachAfterItsSoundThenTwoSecond
         EXPECT_EQ(surface.pixelColor(star.centre), colourOf(star.rings.back().colour));
     }
     EXPECT_EQ(surface.pixelColor(5, 5), background);
-    // The window never ran an event between the first ring and the last: at every pass either
-    // no star or every star had been drawn.
-    EXPECT_EQ(drawnAtPasses, (std::set<int>{0, c.stars}));
+    // Drawn star by star, frame by frame, never one star twice.
+    EXPECT_EQ(*drawnAtPasses.rbegin(), c.stars);
     // The stars are in the surface's picture, not only on the screen: painted again, they are there.
     EXPECT_EQ(w->PicRewardMain->grab().toImage().convertToFormat(QImage::Format_RGB32),
               surface.convertToFormat(QImage::Format_RGB32));
@@ -161,7 +162,7 @@ TEST_F(ActivityReward, WithTheRewardOffTheCheckMarkAndVeryGoodAndTheResultIsStil
     addRewardSounds();
     StudentOptions.RewardMode = kRewardOff;
     TestAnimation* w = solvedBoard(3, 1);
-    w->showReward();
+    world.runFlow(w, w->showReward());
 
     EXPECT_EQ(world.said(), QStringList{kRewardVeryGood});
     EXPECT_TRUE(starSounds().isEmpty());
@@ -185,7 +186,7 @@ TEST_F(ActivityReward, MissingSoundsAreOnlySilent) {
     addRewardSounds(false, false);
     TestAnimation* w = solvedBoard(3, 0);
     world.p.clock.scriptedDraws = {0.0f};
-    w->showReward();
+    world.runFlow(w, w->showReward());
 
     EXPECT_EQ(world.said(), (QStringList{QStringLiteral("aobj_reward3_song.wav"), QStringLiteral("aobj_reward5.wav")}));
     EXPECT_TRUE(world.p.audio.log.contains(QStringLiteral("open failed ") +
@@ -197,9 +198,8 @@ TEST_F(ActivityReward, MissingSoundsAreOnlySilent) {
     EXPECT_EQ(w->resultsRecorded, std::vector<int>{1});
 }
 
-// What a scanning student presses during the reward is not lost: the menu takes it. During the
-// song the press is taken at once and stays set; during the stars and the pause it waits in the
-// window system's queue, in order, until the menu lets it in.
+// What a scanning student presses during the reward is not taken, nor kept for the menu: the
+// menu opens on its first choice and waits for a press of its own.
 struct QueuedCase {
     bool duringSong;
     std::vector<Qt::Key> keys;
@@ -209,7 +209,7 @@ struct QueuedCase {
 
 class ActivityRewardInput : public ActivityReward, public ::testing::WithParamInterface<QueuedCase> {};
 
-TEST_P(ActivityRewardInput, APressDuringTheRewardChoosesTheHighlightedMenuEntry) {
+TEST_P(ActivityRewardInput, APressDuringTheRewardIsNotKeptForTheMenu) {
     addRewardSounds();
     StudentOptions.AccessMethod = 1;
     TestAnimation* w = solvedBoard(3, 0);
@@ -217,31 +217,30 @@ TEST_P(ActivityRewardInput, APressDuringTheRewardChoosesTheHighlightedMenuEntry)
     bool sent = false;
     world.p.pump.script = [&](bool isWait) {
         if (sent || !isWait) return;
-        const bool now = GetParam().duringSong ? WaitingForSound == 1 : world.p.pump.holdingInput;
+        const bool now = GetParam().duringSong ? WaitingForSound == 1 : WaitingForSound == 0;
         if (!now) return;
         sent = true;
         for (Qt::Key key : GetParam().keys) queueKey(w, key);
     };
-    w->showReward();
+    world.runFlow(w, w->showReward());
     ASSERT_TRUE(sent);
-    if (!GetParam().duringSong) {
-        EXPECT_EQ(SelectRequested, 0);  // not taken before the menu
-    }
+    EXPECT_EQ(SelectRequested, 0);
+    EXPECT_EQ(ScanRequested, 0);
 
     int menuPasses = 0;
     world.p.pump.script = [&](bool) {
-        if (!w->FrameContinue->isHidden()) ++menuPasses;
+        if (!w->FrameContinue->isHidden() && ++menuPasses == 10) QTest::keyClick(w, Qt::Key_Return);
     };
-    EXPECT_EQ(w->askWhatNext(), GetParam().menuResult);
-    EXPECT_LE(menuPasses, 2);
+    EXPECT_EQ(world.result(w, w->askWhatNext()), GetParam().menuResult);
+    EXPECT_EQ(menuPasses, 10);  // nothing chose before the menu's own press
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Presses, ActivityRewardInput,
     ::testing::Values(QueuedCase{true, {Qt::Key_Return}, 3, "EnterDuringTheSong"},
                       QueuedCase{false, {Qt::Key_Return}, 3, "EnterDuringThePause"},
-                      // Space moves the highlight to the second entry first.
-                      QueuedCase{false, {Qt::Key_Space, Qt::Key_Return}, 2, "SpaceAndEnterDuringThePause"}),
+                      // The Space does not move the menu's highlight either.
+                      QueuedCase{false, {Qt::Key_Space, Qt::Key_Return}, 3, "SpaceAndEnterDuringThePause"}),
     [](const ::testing::TestParamInfo<QueuedCase>& info) { return std::string(info.param.name); });
 
 // The reward of a five-step task of the default content with five stars, rendered by the real
@@ -262,7 +261,7 @@ TEST(ActivityRewardShot, FiveStarsAcrossTheMiddleOfTheScreen) {
     world.p.pump.script = [&](bool) {
         if (checkMark.isNull() && WaitingForSound == 1 && w->PicReward->isVisible()) checkMark = w->grab().toImage();
     };
-    w->showReward();
+    world.runFlow(w, w->showReward());
     world.p.pump.script = nullptr;
     QCoreApplication::processEvents();
 

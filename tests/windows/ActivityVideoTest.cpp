@@ -69,10 +69,18 @@ struct ActivityVideo : ::testing::Test {
         world.p.pump.script = nullptr;
     }
     void beforeTask(const std::function<void()>& onPass = {}) {
-        play([this] { w->playVideoBeforeTask(); }, onPass);
+        play([this] { world.runFlow(w, w->playVideoBeforeTask()); }, onPass);
     }
     void fromButton(const std::function<void()>& onPass = {}) {
-        play([this] { QTest::mouseClick(w->PicPlayVideo, Qt::LeftButton); }, onPass);
+        play(
+            [this] {
+                // The button asks for the clip while the student is waited for; the run plays it
+                // at its next wait.
+                w->run().setPhase(activity::Phase::Waiting);
+                QTest::mouseClick(w->PicPlayVideo, Qt::LeftButton);
+                world.runFlow(w, w->servePlayRequests());
+            },
+            onPass);
     }
 
     bool tvSeen = false;

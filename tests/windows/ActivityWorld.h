@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "TestPlatform.h"
@@ -41,18 +42,25 @@ public:
         resultsRecorded.push_back(TaskFinished);
         FormAnimation::recordResults();
     }
-    void playVideoBeforeTask() override {
+    Flow playVideoBeforeTask() override {
         ++videos;
         if (onVideo) onVideo();
-        if (realLessonAndVideo) FormAnimation::playVideoBeforeTask();
+        if (realLessonAndVideo) co_await FormAnimation::playVideoBeforeTask();
     }
-    void playLesson() override {
+    Flow playLesson() override {
         ++lessons;
-        if (realLessonAndVideo) FormAnimation::playLesson();
+        if (realLessonAndVideo) co_await FormAnimation::playLesson();
     }
-    void introduceTask() override {
+    Flow introduceTask() override {
+        if (!realIntroduction) enterIntroduction();
         if (onIntroduction) onIntroduction();
+        if (realIntroduction) co_await FormAnimation::introduceTask();
     }
+    // The introduction runs for real (else only onIntroduction is called).
+    bool realIntroduction = false;
+
+private:
+    void enterIntroduction() { run().setPhase(activity::Phase::Introduction); }
 };
 
 struct ActivityWorld {
@@ -92,8 +100,17 @@ struct ActivityWorld {
             return w;
         });
         registerForm(FormId::Task, [] { return new FormTask; });
+        p.pump.waiting = [this] { return animation == nullptr || !animation->run().inFrame(); };
+        // The glides' pace does not depend on the computer the tests run on.
+        KilltimeSecondsPerCount = 1e-9;
+        // A handler inside another, or inside the run, fails the test.
+        activity::ActivityRun::reentered = [] { ADD_FAILURE() << "a handler ran inside another"; };
     }
     ~ActivityWorld() {
+        activity::ActivityRun::reentered = [] {
+            qWarning("The activity ran a handler while another one was running.");
+        };
+        p.pump.waiting = nullptr;
         multimedia().observer = nullptr;
         mciSendString(QStringLiteral("close all"));
     }
@@ -157,10 +174,26 @@ struct ActivityWorld {
     // Shows the activity window, which runs the activity to its end.
     TestAnimation* run() {
         showForm(FormId::Animation);
-        for (int i = 0; i < 3 && (animation == nullptr || animation->isVisible()); ++i) {
-            QCoreApplication::processEvents();
-        }
+        p.pump.runUntil([this] { return animation == nullptr || !animation->isVisible(); });
         return animation;
+    }
+
+    // Runs a flow of the window to its end, the event loop turning meanwhile (the pump's
+    // script runs once a turn).
+    void runFlow(TestAnimation* w, activity::Flow<> flow) {
+        bool done = false;
+        w->run().start(std::move(flow), [&done] { done = true; });
+        p.pump.runUntil([&done] { return done; });
+    }
+    template <typename T>
+    T result(TestAnimation* w, activity::Flow<T> flow) {
+        std::optional<T> value;
+        runFlow(w, keep(std::move(flow), &value));
+        return *value;
+    }
+    template <typename T>
+    static activity::Flow<> keep(activity::Flow<T> flow, std::optional<T>* value) {
+        *value = co_await flow;
     }
 
     // The task selection window's activation after the activity, which tells the teacher what
@@ -183,6 +216,8 @@ struct ActivityWorld {
         w->resetBoard();
         w->enableClickSelect();
         w->layOutBoard();
+        // As a run of it waits for the student: input is taken.
+        w->run().setPhase(activity::Phase::Waiting);
         return w;
     }
 

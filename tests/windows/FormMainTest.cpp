@@ -7,14 +7,19 @@
 #include "library/DefaultOptions.h"
 #include "library/OptionsFile.h"
 #include "students/FormMain.h"
+#include "students/ReportViewer.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFrame>
+#include <QLabel>
 #include <QListWidget>
 #include <QScreen>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 namespace {
@@ -106,6 +111,8 @@ TEST_F(FormMainFixture, RendersOffscreenWithReadableButtonsWithoutPictures) {
 }
 
 TEST_F(FormMainFixture, UserGuideAndCreditsOpenWithTheDesktop) {
+    p.writeFile(QStringLiteral("aobj_user_guide.htm"), "<html><body><h1>Guide</h1></body></html>");
+    p.writeFile(QStringLiteral("aobj_credits.htm"), "<html><body><p>Thanks</p></body></html>");
     FormMain* w = show();
     QTest::mouseClick(w->ImageUserGuide, Qt::LeftButton);
     QTest::mouseClick(w->ImageCredits, Qt::LeftButton);
@@ -113,16 +120,39 @@ TEST_F(FormMainFixture, UserGuideAndCreditsOpenWithTheDesktop) {
     EXPECT_TRUE(p.shell.opened[0].endsWith(QStringLiteral("/aobj_user_guide.htm")));
     EXPECT_TRUE(p.shell.opened[1].endsWith(QStringLiteral("/aobj_credits.htm")));
     EXPECT_TRUE(p.shell.opened[0].startsWith(AppFolder));
+    EXPECT_EQ(w->reportViewer(), nullptr);
 }
 
-TEST_F(FormMainFixture, ADocumentTheDesktopCannotOpenIsReported) {
+// Without a web browser (the desktop cannot be asked, or it finds no program) the pages show in
+// the program's own viewer, which says why; a spreadsheet nothing opens is reported with its folder.
+TEST_F(FormMainFixture, PagesTheDesktopCannotOpenShowInTheProgramsViewer) {
+    p.writeFile(QStringLiteral("aobj_user_guide.htm"), "<html><body><h1>Guide</h1><p>Step one</p></body></html>");
+    p.writeFile(QStringLiteral("aobj_credits.htm"), "<html><body><p>Thanks to all</p></body></html>");
     FormMain* w = show();
-    p.shell.result = false;
     p.messages.texts.clear();
-    QTest::mouseClick(w->ImageUserGuide, Qt::LeftButton);
+    for (const bool later : {false, true}) {
+        SCOPED_TRACE(later ? "no program found" : "no desktop opener");
+        p.shell.result = later;
+        p.shell.failsLater = later;
+        QTest::mouseClick(w->ImageUserGuide, Qt::LeftButton);
+        ASSERT_NE(w->reportViewer(), nullptr);
+        EXPECT_TRUE(w->reportViewer()->isVisible());
+        EXPECT_EQ(w->reportViewer()->windowTitle(), QStringLiteral("User Guide"));
+        EXPECT_TRUE(w->reportViewer()->TextPage->toPlainText().contains(QStringLiteral("Step one")));
+        EXPECT_TRUE(w->reportViewer()->LabNote->text().contains(QStringLiteral("aobj_user_guide.htm")))
+            << w->reportViewer()->LabNote->text().toStdString();
+        QTest::mouseClick(w->ImageCredits, Qt::LeftButton);
+        EXPECT_TRUE(w->reportViewer()->TextPage->toPlainText().contains(QStringLiteral("Thanks to all")));
+        w->reportViewer()->close();
+    }
+    EXPECT_TRUE(p.messages.texts.isEmpty()) << p.messages.texts.join(u'|').toStdString();
+
+    // A page missing from the data folder is said to be missing.
+    QFile::remove(p.path(QStringLiteral("aobj_credits.htm")));
+    QTest::mouseClick(w->ImageCredits, Qt::LeftButton);
     ASSERT_EQ(p.messages.texts.size(), 1);
-    EXPECT_TRUE(p.messages.texts[0].contains(QStringLiteral("aobj_user_guide.htm")))
-        << p.messages.texts[0].toStdString();
+    EXPECT_EQ(p.messages.texts[0], QStringLiteral("aobj_credits.htm is missing from the data folder %1.")
+                                       .arg(QDir::toNativeSeparators(AppFolder)));
 }
 
 TEST_F(FormMainFixture, QuitEndsTheEventLoop) {

@@ -1,5 +1,6 @@
 // The main window's activation, menu and roster on the test doubles.
 
+#include "FaultyFiles.h"
 #include "FrontDoorWorld.h"
 
 #include "app/PictureWidgets.h"
@@ -48,7 +49,7 @@ TEST_F(FrontDoor, ActivationLoadsTheCurrentStudentAndSoundsTheGongOncePerRun) {
     EXPECT_EQ(w->ListLogon->currentItem()->text(), QStringLiteral("Ann"));
     EXPECT_TRUE(w->FrameMain->isVisible());
     EXPECT_EQ(BackgroundColors[2], QColor(184, 0, 28));
-    EXPECT_EQ(p.wave.log, QStringList{QStringLiteral("sync ") + p.path(QStringLiteral("aobj_gong.wav"))});
+    EXPECT_EQ(p.wave.log, QStringList{QStringLiteral("async ") + p.path(QStringLiteral("aobj_gong.wav"))});
     EXPECT_EQ(w->activations(), 1);
 
     // Options changed meanwhile by another window are read again when the window shows again.
@@ -169,40 +170,52 @@ TEST_F(FrontDoor, ADamagedOptionFileClickedKeepsThePreviousStudent) {
 TEST_F(FrontDoor, NamesOfNewStudentsAreCheckedInOrder) {
     FormMain* w = world.start();
     w->PicButStudent->click();
+    const char* const letters =
+        "A name can only contain letters (of any alphabet), digits, spaces, apostrophes (' or "
+        "\u2019), hyphens (-) and underscores (_)";
     const struct {
-        const char* name;
+        const char* name;     // UTF-8
         const char* message;  // empty: added
     } cases[] = {
         {" Ann", "A valid entry cannot start with a space"},
         {"Ann ", "A valid entry cannot end with a space"},
         {"Blue Group", ""},
-        {"Blue-Group", "A valid entry can only contain letters, numbers, spaces, single quotes or underscores"},
+        {"Mary-Jane", ""},
+        {"Jos\u00e9", ""},
+        {"Zo\u00eb \u00dcnal", ""},
+        {"O\u2019Brien", ""},
+        {"Blue/Group", letters},
+        {".hidden", letters},
+        {"con", "\"con\" is a name the computer keeps for its own use, please enter another name"},
         {"", "An entry is required"},
         {"   ", "An entry is required"},
         {"TEACHER", "A student by this name exists already, please enter a new name"},
         {"blue group", "A student by this name exists already, please enter a new name"},
+        {"JOS\u00c9", "A student by this name exists already, please enter a new name"},
         {"O'Neil_2", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         p.messages.texts.clear();
-        w->TextAddLogon->setText(QString::fromLatin1(c.name));
+        w->TextAddLogon->setText(QString::fromUtf8(c.name));
         w->CmdButAddLogon->click();
-        const QString file = QString::fromLatin1(c.name) + QStringLiteral(".lgn");
+        const QString file = QString::fromUtf8(c.name) + QStringLiteral(".lgn");
         if (*c.message == '\0') {
             EXPECT_EQ(p.messages.texts, QStringList());
             EXPECT_TRUE(QFileInfo::exists(p.path(file)));
-            EXPECT_EQ(CurrentStudent, QString::fromLatin1(c.name));
+            EXPECT_EQ(CurrentStudent, QString::fromUtf8(c.name));
             EXPECT_EQ(w->TextAddLogon->text(), QString());
         } else {
-            EXPECT_EQ(p.messages.texts, QStringList{QString::fromLatin1(c.message)});
-            EXPECT_EQ(w->TextAddLogon->text(), QString::fromLatin1(c.name));
+            EXPECT_EQ(p.messages.texts, QStringList{QString::fromUtf8(c.message)});
+            EXPECT_EQ(w->TextAddLogon->text(), QString::fromUtf8(c.name));
         }
     }
     EXPECT_EQ(listed(w->ListLogon2),
-              (QStringList{QStringLiteral("Blue Group"), QStringLiteral("O'Neil_2"), QStringLiteral("teacher")}));
+              (QStringList{QStringLiteral("Blue Group"), QString::fromUtf8("Jos\u00e9"), QStringLiteral("Mary-Jane"),
+                           QStringLiteral("O'Neil_2"), QString::fromUtf8("O\u2019Brien"), QStringLiteral("teacher"),
+                           QString::fromUtf8("Zo\u00eb \u00dcnal")}));
     EXPECT_EQ(w->ListLogon->currentItem()->text(), QStringLiteral("O'Neil_2"));
-    EXPECT_EQ(QDir(AppFolder).entryList({QStringLiteral("*.lgn")}).size(), 3);
+    EXPECT_EQ(QDir(AppFolder).entryList({QStringLiteral("*.lgn")}).size(), 7);
 }
 
 TEST_F(FrontDoor, ANewStudentsFileIsTheCurrentStudentsLineForLine) {
@@ -237,8 +250,12 @@ TEST_F(FrontDoor, RemovingAStudent) {
     world.writeStudent(QStringLiteral("Ann"), withSpeed(1111, 4));
     world.writeStudent(QStringLiteral("Bob"), withSpeed(2222, 5));
     p.writeFile(QStringLiteral("Bob.sta"), "report");
-    p.writeFile(QStringLiteral("Bob.csv"), "sheet");
+    // Four header lines and three task rows (the last without its line end).
+    const QByteArray kBobSheet("h1\r\nh2\r\nh3\r\nh4\r\nrow 3\r\nrow 2\r\n\r\nrow 1");
+    p.writeFile(QStringLiteral("Bob.csv"), kBobSheet);
+    p.writeFile(QStringLiteral("Bob.tcv"), "scratch rows");
     p.writeFile(QStringLiteral("Bob.txt"), "a note");
+    p.writeFile(QStringLiteral("Bob.tsk"), "a task called Bob");
     p.writeFile(QStringLiteral("Bobby.sta"), "another's report");
     PendingTaskResults.set(QStringLiteral("Bob"), PendingRecords{"Task: waiting\r\n", "row\r\n"});
     CurrentStudent = QStringLiteral("Ann");
@@ -260,7 +277,10 @@ TEST_F(FrontDoor, RemovingAStudent) {
         p.messages.answers = {Answer::Cancel};
         selectStudent(w->ListLogon2, QStringLiteral("Bob"));
         w->CmdDeleteLogon->click();
-        EXPECT_EQ(p.messages.texts, QStringList{QStringLiteral("Are you sure you want to delete the student: Bob")});
+        EXPECT_EQ(p.messages.texts,
+                  QStringList{QStringLiteral("Are you sure you want to remove the student Bob? Task results recorded "
+                                             "for Bob: 3.\n\nTheir files are moved into the folder \"removed "
+                                             "students\" of the data folder, from which they can be brought back.")});
         EXPECT_TRUE(QFileInfo::exists(p.path(QStringLiteral("Bob.lgn"))));
         EXPECT_EQ(CurrentStudent, QStringLiteral("Ann"));
     }
@@ -269,9 +289,17 @@ TEST_F(FrontDoor, RemovingAStudent) {
         p.messages.texts.clear();
         w->CmdDeleteLogon->click();
         EXPECT_EQ(p.messages.texts.size(), 1);
-        for (const char* gone : {"Bob.lgn", "Bob.sta", "Bob.csv"})
-            EXPECT_FALSE(QFileInfo::exists(p.path(QString::fromLatin1(gone)))) << gone;
-        for (const char* kept : {"Bob.txt", "Bobby.sta", "Ann.lgn"})
+        // Every file of Bob's is moved, unchanged, into a dated folder; other files stay.
+        const QString keptIn =
+            QStringLiteral("removed students/Bob ") + p.clock.formatNow(QStringLiteral("yyyy-MM-dd HH-mm")) + u'/';
+        for (const char* gone : {"Bob.lgn", "Bob.sta", "Bob.csv", "Bob.tcv"}) {
+            const QString name = QString::fromLatin1(gone);
+            EXPECT_FALSE(QFileInfo::exists(p.path(name))) << gone;
+            EXPECT_TRUE(QFileInfo::exists(p.path(keptIn + name))) << gone;
+        }
+        EXPECT_EQ(p.readFile(keptIn + QStringLiteral("Bob.sta")), QByteArray("report"));
+        EXPECT_EQ(p.readFile(keptIn + QStringLiteral("Bob.csv")), kBobSheet);
+        for (const char* kept : {"Bob.txt", "Bob.tsk", "Bobby.sta", "Ann.lgn"})
             EXPECT_TRUE(QFileInfo::exists(p.path(QString::fromLatin1(kept)))) << kept;
         EXPECT_FALSE(PendingTaskResults.has(QStringLiteral("Bob")));
         EXPECT_EQ(CurrentStudent, QStringLiteral("teacher"));
@@ -282,10 +310,26 @@ TEST_F(FrontDoor, RemovingAStudent) {
     {
         SCOPED_TRACE("Ann without results: only her option file goes, and no message but the question");
         const QStringList before = QDir(AppFolder).entryList(QDir::Files);
+        selectStudent(w->ListLogon2, QStringLiteral("Ann"));
+        {
+            // A folder the files cannot be moved into: nothing is removed, and the teacher is told.
+            FailingChangeFileSystem full;
+            full.failAt = 1;
+            InstalledFileSystem installed(full);
+            p.messages.texts.clear();
+            w->CmdDeleteLogon->click();
+            ASSERT_EQ(p.messages.texts.size(), 2);
+            EXPECT_TRUE(p.messages.texts[1].contains(QStringLiteral("removed students/Ann ")))
+                << p.messages.texts[1].toStdString();
+            EXPECT_EQ(QDir(AppFolder).entryList(QDir::Files), before);
+            EXPECT_EQ(listed(w->ListLogon2), (QStringList{QStringLiteral("Ann"), QStringLiteral("teacher")}));
+        }
         p.messages.texts.clear();
         selectStudent(w->ListLogon2, QStringLiteral("Ann"));
         w->CmdDeleteLogon->click();
-        EXPECT_EQ(p.messages.texts.size(), 1);
+        ASSERT_EQ(p.messages.texts.size(), 1);
+        EXPECT_TRUE(p.messages.texts[0].startsWith(QStringLiteral(
+            "Are you sure you want to remove the student Ann? No task results were recorded for Ann.\n\n")));
         QStringList expected = before;
         expected.removeAll(QStringLiteral("Ann.lgn"));
         EXPECT_EQ(QDir(AppFolder).entryList(QDir::Files), expected);

@@ -11,7 +11,7 @@
 
 namespace {
 
-// A small window standing for any window whose loop waits for a switch.
+// A small window standing for any window that waits for a switch.
 class SwitchWindow : public QWidget {
 public:
     SwitchWindow() {
@@ -33,7 +33,7 @@ protected:
     }
 };
 
-TEST(ScriptedPump, KeyAndMouseEventsReachTheWindowDuringAWait) {
+TEST(ScriptedPump, KeyAndMouseEventsReachTheWindowWhileItRuns) {
     TestPlatform p;
     SwitchWindow w;
     w.show();
@@ -49,16 +49,16 @@ TEST(ScriptedPump, KeyAndMouseEventsReachTheWindowDuringAWait) {
         if (pass == 7) QTest::mouseClick(w.button, Qt::LeftButton);
     };
     const float start = platform::clock().timer();
-    // The loop of a window that waits for a switch: only flags decide when it ends.
-    while (w.clicks == 0) platform::pump().waitEvents();
+    // The event loop of a window that waits for a switch: it turns until the click.
+    p.pump.runUntil([&w] { return w.clicks > 0; });
 
     EXPECT_EQ(pass, 7);
     EXPECT_EQ(w.spaces, 1);
     EXPECT_EQ(w.enters, 1);
     EXPECT_EQ(w.clicks, 1);
-    // Every waiting pass moved the fake clock on by its tick.
+    // Every turn moved the fake clock on by its tick.
     EXPECT_NEAR(platform::clock().timer() - start, 7 * p.pump.waitTick, 1e-3);
-    EXPECT_EQ(p.pump.waitPasses, 7);
+    EXPECT_EQ(p.pump.turns, 7);
     EXPECT_EQ(p.pump.doPasses, 0);
 }
 

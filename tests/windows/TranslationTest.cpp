@@ -63,7 +63,7 @@ TEST(Translation, UserTextsGoThroughTheTranslation) {
     ASSERT_NE(vertical, nullptr);
     EXPECT_EQ(vertical->accessibleName(), QStringLiteral("[de] Lay Out the Pictures Vertically"));
 
-    playWave(QStringLiteral("aobj_gone.wav"), QStringLiteral("DONT_LOOP"));
+    playWaveAsync(QStringLiteral("aobj_gone.wav"), QStringLiteral("DONT_LOOP"));
     static_cast<void>(CopyFileQMX(p.path(QStringLiteral("missing.wav")), p.path(QStringLiteral("copy.wav"))));
     EXPECT_EQ(p.messages.texts, (QStringList{QStringLiteral("[de] Couldn't find file aobj_gone.wav"),
                                              QStringLiteral("[de] File transfer failed")}));
@@ -150,7 +150,7 @@ TEST(Translation, EveryWindowIsInSpanish) {
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
 
     // A message of a lower layer, and the words the speech test speaks.
-    playWave(QStringLiteral("aobj_gone.wav"), QStringLiteral("DONT_LOOP"));
+    playWaveAsync(QStringLiteral("aobj_gone.wav"), QStringLiteral("DONT_LOOP"));
     EXPECT_EQ(p.messages.texts.last(), QStringLiteral("No se encontró el archivo aobj_gone.wav"));
     resetForms();
 }

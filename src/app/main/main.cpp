@@ -3,6 +3,7 @@
 #include "app/Forms.h"
 #include "app/Globvars.h"
 #include "app/Language.h"
+#include "app/Look.h"
 #include "library/FormTask.h"
 #include "maintenance/FormMaint.h"
 #include "platform/Services.h"
@@ -72,6 +73,9 @@ int main(int argc, char** argv) {
 
     const QStringList args = QApplication::arguments();
     const QString exeDir = QApplication::applicationDirPath();
+    // White and yellow on black when asked for, or when the desktop's theme is a high-contrast one.
+    look::apply(args.contains(QLatin1String("--high-contrast")) ||
+                look::highContrastTheme(qEnvironmentVariable("GTK_THEME")));
     Translations translations;
     const QString language = setUpLanguage(args, exeDir, translations);
     QApplication::setApplicationDisplayName(QCoreApplication::translate("main", "Stepwick"));
@@ -79,9 +83,11 @@ int main(int argc, char** argv) {
     if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
         std::printf("%s", qPrintable(QCoreApplication::translate(
                               "main",
-                              "Usage: stepwick [--app-folder DIR] [--language CODE]\n"
+                              "Usage: stepwick [--app-folder DIR] [--language CODE] [--high-contrast]\n"
                               "  --app-folder DIR  keep the task library and students' data in DIR\n"
-                              "  --language CODE   show and speak this language (en, es), not the desktop's\n")));
+                              "  --language CODE   show and speak this language (en, es), not the desktop's\n"
+                              "  --high-contrast   white and yellow on black (also when the desktop's theme is a\n"
+                              "                    high-contrast one)\n")));
         return 0;
     }
 
