@@ -24,6 +24,13 @@
 
 namespace {
 
+// The library's files written plainly (the program's own writes sync each file to the disk, which
+// takes minutes for twelve thousand files and measures nothing here).
+void writeFixture(const TestPlatform& p, const QString& name, const Result<QByteArray>& bytes) {
+    if (!bytes) std::abort();
+    p.writeFile(name, *bytes);
+}
+
 constexpr int kTasks = 4000;
 constexpr int kPictures = 8000;
 
@@ -40,7 +47,7 @@ TestPlatform& library() {
                                      QStringLiteral("picture_%1.jpg").arg(i),
                                      QStringLiteral("None"),
                                      pictureId(i)};
-            if (!writePicture(generatedPictureFileName(pictureId(i)), picture)) std::abort();
+            writeFixture(*p, generatedPictureFileName(pictureId(i)), formatPicture(picture));
         }
         for (int i = 0; i < kTasks; ++i) {
             const QString id = QString::number(222222222 + i * 7919);
@@ -53,7 +60,7 @@ TestPlatform& library() {
                 task.StepFileName[s] = generatedPictureFileName(pictureId((i + s) % kPictures));
             task.TaskId = id;
             task.TaskIntroFile = QStringLiteral("None");
-            if (!writeTask(generatedTaskFileName(id), task)) std::abort();
+            writeFixture(*p, generatedTaskFileName(id), formatTask(task));
         }
         return p;
     }();

@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                  timing(300, 0, true),
                  presses({press(0, Space, 400), press(1000, Space, 200), press(2000, Space, 350)}),
                  {{1900, 1, 0}, {2500, 2, 0}}}),
-    [](const ::testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<StepCase>& instance) { return std::string(instance.param.name); });
 
 // A press that began while the introduction still spoke does not count when its acceptance time
 // comes after the run began waiting for the student: the student pressed for something else.
@@ -386,7 +386,9 @@ TEST_P(TimedScanningCues, TheHighlightWaitsForThePicturesNameWhenAsked) {
 INSTANTIATE_TEST_SUITE_P(Settings, TimedScanningCues,
                          ::testing::Values(CueCase{"moves_on_while_the_name_plays", false, {1000, 1000, 1000}},
                                            CueCase{"waits_for_the_names_end", true, {2500, 2500, 2500}}),
-                         [](const ::testing::TestParamInfo<CueCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<CueCase>& instance) {
+                             return std::string(instance.param.name);
+                         });
 
 // With narration off, "speak the highlighted picture" says each picture the highlight reaches:
 // its recording, else its description through speech.
@@ -463,8 +465,8 @@ INSTANTIATE_TEST_SUITE_P(Settings, HighlightLook,
                                            HighlightCase{"a_thick_marquee", 16, std::nullopt},
                                            HighlightCase{"a_magenta_frame", 8, 0xFF00FF},
                                            HighlightCase{"a_thick_yellow_frame", 32, 0xFFFF00}),
-                         [](const ::testing::TestParamInfo<HighlightCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<HighlightCase>& instance) {
+                             return std::string(instance.param.name);
                          });
 
 // ---- The reward ----
@@ -535,7 +537,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SelectSwitchCase{"status_line",
                                        [](const FormAnimation& a) { return a.LabGeneralInfo->geometry().center(); }},
                       SelectSwitchCase{"box", [](const FormAnimation& a) { return a.PicSeq[3]->geometry().center(); }}),
-    [](const ::testing::TestParamInfo<SelectSwitchCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SelectSwitchCase>& instance) { return std::string(instance.param.name); });
 
 // ---- The pointer methods: drag and drop (4), click to carry (5) ----
 
