@@ -723,7 +723,7 @@ INSTANTIATE_TEST_SUITE_P(
                            {400, true, true, false, 0},
                            {1100, true, false, false, 0},
                            {1300, false, false, true, 1}}}),
-    [](const ::testing::TestParamInfo<PointerCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<PointerCase>& instance) { return std::string(instance.param.name); });
 
 // ---- The profile file ----
 
