@@ -219,6 +219,46 @@ INSTANTIATE_TEST_SUITE_P(
                  {{1900, 1, 0}, {2500, 2, 0}}}),
     [](const ::testing::TestParamInfo<StepCase>& instance) { return std::string(instance.param.name); });
 
+// Presses are timed by the window system's event times, not by when the program handles them: a
+// busy computer that handles a tap's release late does not make it a long press. An event
+// without a time (0) is timed when handled. Acting on release after 300 ms, so that the release
+// decides.
+TEST_F(SwitchTimingActivity, APressIsTimedByItsEventTimesAndWithoutThemWhenHandled) {
+    StudentOptions.AccessMethod = 1;
+    useProfile(timing(300, 0, true));
+    prepare(3);
+    struct KeyAt {
+        int atMs;  // when it is handled
+        bool down;
+        long eventTimeMs;  // its own time after the first event's (-1: none given)
+    };
+    // A 100 ms tap whose release is handled 300 ms late; a 400 ms press; a tap of no event
+    // time handled 400 ms after its press.
+    const std::vector<KeyAt> keys{{0, true, 0},        {400, false, 100}, {1000, true, 1000},
+                                  {1400, false, 1400}, {2000, true, -1},  {2400, false, -1}};
+    std::vector<int> slots;
+    ulong firstEventTime = 0;
+    std::size_t next = 0;
+    world.p.pump.script = [&](bool) {
+        if (originMs < 0) {
+            if (w->phase() != Phase::FirstPress) return;
+            originMs = nowMs();
+            firstEventTime = eventTime();
+        }
+        const int t = static_cast<int>(nowMs() - originMs);
+        while (next < keys.size() && keys[next].atMs <= t) {
+            const KeyAt& k = keys[next++];
+            const ulong at = k.eventTimeMs < 0 ? 0 : firstEventTime + static_cast<ulong>(k.eventTimeMs);
+            queueKeyEventAt(w, k.down ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Space, at);
+        }
+        if ((t == 900 || t == 1900 || t == 2900) && slots.size() < 3) slots.push_back(w->ScanSlot);
+        if (t >= 3000 && w->phase() != Phase::Idle) w->PicExit_Click();
+    };
+    world.runFlow(w, w->runScanningTask());
+    world.p.pump.script = nullptr;
+    EXPECT_EQ(slots, (std::vector<int>{0, 1, 2}));
+}
+
 // A press that began while the introduction still spoke does not count when its acceptance time
 // comes after the run began waiting for the student: the student pressed for something else.
 TEST_F(SwitchTimingActivity, APressHeldIntoTheWaitForTheStudentDoesNotCount) {
