@@ -21,6 +21,13 @@
 
 namespace {
 
+// The library's files written plainly (the program's own writes sync each file to the disk, which
+// takes minutes for twelve thousand files and measures nothing here).
+void writeFixture(const TestPlatform& p, const QString& name, const Result<QByteArray>& bytes) {
+    if (!bytes) std::abort();
+    p.writeFile(name, *bytes);
+}
+
 constexpr int kTasks = 4000;
 constexpr int kPictures = 8000;
 
@@ -36,7 +43,7 @@ TestPlatform& library() {
                                      QStringLiteral("picture_%1.jpg").arg(i),
                                      QStringLiteral("None"),
                                      id};
-            if (!writePicture(generatedPictureFileName(id), picture)) std::abort();
+            writeFixture(*p, generatedPictureFileName(id), formatPicture(picture));
         }
         for (int i = 0; i < kTasks; ++i) {
             const QString id = QString::number(222222222 + i * 7919);
@@ -51,7 +58,7 @@ TestPlatform& library() {
             }
             task.TaskId = id;
             task.TaskIntroFile = QStringLiteral("None");
-            if (!writeTask(generatedTaskFileName(id), task)) std::abort();
+            writeFixture(*p, generatedTaskFileName(id), formatTask(task));
         }
         return p;
     }();

@@ -22,13 +22,27 @@ install_missing_packages() {
 
 # One build folder and one configuration for both scripts. It is configured once; later runs
 # leave it as it is (CMake reconfigures itself when a CMakeLists.txt changes), so a folder a
-# developer configured with their own options keeps them. Warnings are errors with CI=true
-# through the compiler launcher, which changes no compile command (see compile-launcher.sh).
+# developer configured with their own options keeps them, except for two switches:
+# CI=true turns warnings into errors (STEPWICK_WERROR, and it stays on in that folder), and
+# STEPWICK_BUILD_BENCH=ON builds the benchmarks (without it they are not built).
+cache_value() {
+  sed -n "s/^$1:[A-Z]*=//p" "$BUILD_DIR/CMakeCache.txt" 2>/dev/null
+}
+
 configure() {
+  local werror=OFF bench="${STEPWICK_BUILD_BENCH:-OFF}"
+  [ "${CI:-}" = "true" ] && werror=ON
   if [ ! -f "$BUILD_DIR/build.ninja" ]; then
     local launcher="$STEPWICK_ROOT/scripts/compile-launcher.sh"
-    cmake -S "$STEPWICK_ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTEPWICK_WERROR=OFF \
-      -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher" -DCMAKE_C_COMPILER_LAUNCHER="$launcher"
+    cmake -S "$STEPWICK_ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTEPWICK_WERROR=$werror \
+      -DSTEPWICK_BUILD_BENCH="$bench" -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher" -DCMAKE_C_COMPILER_LAUNCHER="$launcher"
+    return
+  fi
+  local changes=()
+  [ "$werror" = ON ] && [ "$(cache_value STEPWICK_WERROR)" != ON ] && changes+=(-DSTEPWICK_WERROR=ON)
+  [ "$(cache_value STEPWICK_BUILD_BENCH)" != "$bench" ] && changes+=(-DSTEPWICK_BUILD_BENCH="$bench")
+  if [ ${#changes[@]} -gt 0 ]; then
+    cmake "$BUILD_DIR" "${changes[@]}" >/dev/null
   fi
 }
 
@@ -38,7 +52,7 @@ build_program() {
   cmake --build "$BUILD_DIR" -j "$(nproc)" --target stepwick default_content
 }
 
-# Everything: the program, the tests and the benchmarks.
+# Everything: the program and the tests (and the benchmarks when asked for).
 build_all() {
   configure
   cmake --build "$BUILD_DIR" -j "$(nproc)"

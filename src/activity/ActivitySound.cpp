@@ -103,5 +103,6 @@ double ActivitySound::secondsUntilReminder() const {
     const float elapsed = secondsSince(LastActivityTime, platform::clock().timer());
     // remindToPress plays only once the time is strictly over; the time of day is single
     // precision, so the wake-up comes a little after.
-    return std::max(0.0, static_cast<double>(StudentOptions.PressReminderSeconds) - elapsed) + 0.01;
+    return std::max(0.0, static_cast<double>(StudentOptions.PressReminderSeconds) - static_cast<double>(elapsed)) +
+           0.01;
 }

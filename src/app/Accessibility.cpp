@@ -104,10 +104,11 @@ public:
     void setText(QAccessible::Text, const QString&) override {}
 
     QRect rect() const override {
+        QListView* const list = list_.data();
         const QModelIndex i = index();
-        if (!i.isValid()) return {};
-        const QRect r = list_->visualRect(i);
-        return QRect(list_->viewport()->mapToGlobal(r.topLeft()), r.size());
+        if (list == nullptr || !i.isValid()) return {};
+        const QRect r = list->visualRect(i);
+        return QRect(list->viewport()->mapToGlobal(r.topLeft()), r.size());
     }
 
     // An entry the user ticks is a tick box in the list: the accessibility bus of this Qt passes
@@ -120,22 +121,23 @@ public:
 
     QAccessible::State state() const override {
         QAccessible::State s;
+        const QListView* const list = list_.data();
         const QModelIndex i = index();
-        if (!i.isValid()) {
+        if (list == nullptr || !i.isValid()) {
             s.invalid = true;
             return s;
         }
         // A hidden list's entries are hidden too (a closed drop-down's, a panel's not shown).
-        if (!list_->isVisible() || !list_->viewport()->rect().intersects(list_->visualRect(i))) {
+        if (!list->isVisible() || !list->viewport()->rect().intersects(list->visualRect(i))) {
             s.invisible = true;
             s.offscreen = true;
         }
         s.selectable = true;
         s.focusable = true;
-        s.selected = list_->selectionModel() != nullptr && list_->selectionModel()->isSelected(i);
+        s.selected = list->selectionModel() != nullptr && list->selectionModel()->isSelected(i);
         // Only while the list has the keyboard: the current entry of a list the student left
         // is not where a key goes.
-        s.focused = list_->hasFocus() && list_->currentIndex() == i;
+        s.focused = list->hasFocus() && list->currentIndex() == i;
         const Qt::ItemFlags flags = i.flags();
         if (flags.testFlag(Qt::ItemIsUserCheckable)) {
             s.checkable = true;
@@ -157,16 +159,17 @@ public:
     }
 
     void doAction(const QString& name) override {
+        QListView* const list = list_.data();
         const QModelIndex i = index();
-        if (!i.isValid() || !i.flags().testFlag(Qt::ItemIsEnabled)) return;
+        if (list == nullptr || !i.isValid() || !i.flags().testFlag(Qt::ItemIsEnabled)) return;
         if (name == toggleAction() && i.flags().testFlag(Qt::ItemIsUserCheckable)) {
             // As a click on the box: the entry becomes the current one and its tick flips.
-            list_->setCurrentIndex(i);
+            list->setCurrentIndex(i);
             const bool ticked = i.data(Qt::CheckStateRole).toInt() == Qt::Checked;
-            list_->model()->setData(i, ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+            list->model()->setData(i, ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
         } else if (name == setFocusAction()) {
-            list_->setCurrentIndex(i);
-            list_->setFocus(Qt::OtherFocusReason);
+            list->setCurrentIndex(i);
+            list->setFocus(Qt::OtherFocusReason);
         }
     }
 

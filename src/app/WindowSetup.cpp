@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <utility>
+
 QIcon stepwickIcon() {
     QIcon icon;
     for (const int size : {16, 32, 48, 64, 128, 256}) {
@@ -41,6 +43,50 @@ QIcon stepwickIcon() {
         icon.addPixmap(pixmap);
     }
     return icon;
+}
+
+namespace {
+
+// Waits for the window's next paint event; deletes itself when it has run `then`.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(QWidget* window, std::function<void()> then) : QObject(window), window_(window), then_(std::move(then)) {
+        window->installEventFilter(this);
+        fallback_.setSingleShot(true);
+        fallback_.setInterval(1000);
+        QObject::connect(&fallback_, &QTimer::timeout, this, [this] { run(); });
+        fallback_.start();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The paint is under way; the timer's turn comes once it is done and shown.
+        if (watched == window_ && event->type() == QEvent::Paint && !painted_) {
+            painted_ = true;
+            fallback_.start(0);
+        }
+        return false;
+    }
+
+private:
+    void run() {
+        window_->removeEventFilter(this);
+        const std::function<void()> then = std::move(then_);
+        deleteLater();
+        then();
+    }
+
+    QWidget* window_;
+    std::function<void()> then_;
+    QTimer fallback_;
+    bool painted_ = false;
+};
+
+}  // namespace
+
+void afterNextPaint(QWidget* window, std::function<void()> then) {
+    new PaintWatch(window, std::move(then));
+    // A window painted already (before its activation ran) is painted again, once it is on screen.
+    window->update();
 }
 
 void prepareWindow(QWidget* window, bool fullScreen) {

@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyleOption>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -256,7 +255,7 @@ void FormTask::Form_Activate() {
     // activity unloaded later is made again by Continue.
     if (!activityWindowMade_) {
         activityWindowMade_ = true;
-        QTimer::singleShot(0, this, [] { form(FormId::Animation); });
+        afterNextPaint(this, [] { form(FormId::Animation); });
     }
 }
 

@@ -289,9 +289,11 @@ void FormMaint::hideOverlay() {
     overlay_->hide();
     overlay_ = nullptr;
     Frames->setEnabled(true);
-    if (overlayReturnFocus_ != nullptr && overlayReturnFocus_->isVisible() && overlayReturnFocus_->isEnabled())
-        overlayReturnFocus_->setFocus(Qt::OtherFocusReason);
+    // One look at the guarded pointer: each -> would look again, and could find it gone.
+    QWidget* returnFocus = overlayReturnFocus_.data();
     overlayReturnFocus_ = nullptr;
+    if (returnFocus != nullptr && returnFocus->isVisible() && returnFocus->isEnabled())
+        returnFocus->setFocus(Qt::OtherFocusReason);
 }
 
 void FormMaint::placeOverlay() {

@@ -107,15 +107,17 @@ public:
     }
 
     void setDisplay(QWidget* window, const QRect& rect) override {
-        if (!video_) return;
+        // One look at the guarded pointer: each -> would look again, and could find it gone.
+        QVideoWidget* video = video_.data();
+        if (!video) return;
         if (!window) {
-            video_->hide();
+            video->hide();
             return;
         }
-        if (video_->parentWidget() != window) video_->setParent(window);
-        video_->setGeometry(rect);
-        video_->show();
-        video_->raise();
+        if (video->parentWidget() != window) video->setParent(window);
+        video->setGeometry(rect);
+        video->show();
+        video->raise();
     }
 
 private:

@@ -281,15 +281,19 @@ void FormMain::Form_Activate() {
     showOnly(FrameMain);
     ImageEnter->setFocus(Qt::OtherFocusReason);
 
-    // The roster (a listing of the data folder) is read once the menu is drawn. The options
-    // window is made when it is first asked for, the activity window once the task list is drawn.
-    fillLogonList();
-
-    if (GongPlayed != 1) {
-        // The menu answers while the gong sounds: a click on Start goes on at once.
-        playWaveAsync(QDir(AppFolder).filePath(QStringLiteral("aobj_gong.wav")), QStringLiteral("DONT_LOOP"));
-        GongPlayed = 1;
-    }
+    // The roster (a listing of the data folder) is read and the gong (the first sound makes the
+    // audio output) starts once the menu is drawn; Start reads the roster itself if it comes
+    // first. The options window is made when it is first asked for, the activity window once the
+    // task list is drawn.
+    rosterPending_ = true;
+    afterNextPaint(this, [this] {
+        if (rosterPending_) fillLogonList();
+        if (GongPlayed != 1 && isVisible()) {
+            // The menu answers while the gong sounds: a click on Start goes on at once.
+            playWaveAsync(QDir(AppFolder).filePath(QStringLiteral("aobj_gong.wav")), QStringLiteral("DONT_LOOP"));
+            GongPlayed = 1;
+        }
+    });
     // What came up since the task list showed (a lock of this program's that another computer
     // took over while this one could not reach the data folder).
     if (const QString problems = takeResultsProblems(); !problems.isEmpty()) tell(problems);
@@ -351,6 +355,7 @@ bool FormMain::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FormMain::ImageEnter_Click() {
+    if (rosterPending_) fillLogonList();
     showOnly(FrameStartLogon);
     ListLogon->setFocus(Qt::OtherFocusReason);
 }

@@ -140,6 +140,7 @@ private:
     int activations_ = 0;
     ActivationOnShow activation_;
     bool fillingLists_ = false;
+    bool rosterPending_ = false;  // the roster of this showing is still to be read
     bool quitting_ = false;
     double calibrateLeftTwips_ = 300;
 };

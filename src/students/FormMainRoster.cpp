@@ -37,6 +37,7 @@ void fillList(QListWidget* list) {
 }  // namespace
 
 void FormMain::fillLogonList() {
+    rosterPending_ = false;
     fillingLists_ = true;
     fillList(ListLogon);
     fillingLists_ = false;

@@ -37,7 +37,8 @@ TEST(OptionControls, EachChoosableFieldHasOneGroupWithAButtonPerValue) {
     };
     for (const OptionGroup& g : optionGroups()) {
         SCOPED_TRACE(g.name);
-        const auto f = std::find_if(fields.begin(), fields.end(), [&g](const Field& f) { return f.field == g.field; });
+        const auto f = std::find_if(fields.begin(), fields.end(),
+                                    [&g](const Field& candidate) { return candidate.field == g.field; });
         ASSERT_NE(f, fields.end());
         ++f->groups;
         EXPECT_EQ(static_cast<int>(g.captions.size()), f->choices);

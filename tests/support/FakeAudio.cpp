@@ -202,7 +202,8 @@ bool writeToneWav(const QString& path, double seconds, float amplitude) {
     u32(dataBytes);
     // A 440 Hz tone of that amplitude (0 to 1 of full scale); silence for 0.
     for (quint32 i = 0; i < samples; ++i) {
-        const double value = amplitude * 32767.0 * std::sin(2.0 * 3.14159265358979 * 440.0 * i / rate);
+        const double value =
+            static_cast<double>(amplitude) * 32767.0 * std::sin(2.0 * 3.14159265358979 * 440.0 * i / rate);
         u16(static_cast<quint16>(static_cast<qint16>(std::lround(value))));
     }
     QFile f(path);

@@ -137,9 +137,9 @@ TEST_P(AccessibilityTree, EveryControlNamedDistinctShowingOnlyWhenShownAndLargeF
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, AccessibilityTree, ::testing::ValuesIn(kScreens),
-                         [](const ::testing::TestParamInfo<Screen>& info) {
+                         [](const ::testing::TestParamInfo<Screen>& instance) {
                              std::string name;
-                             for (const char* c = info.param.name; *c != 0; ++c) {
+                             for (const char* c = instance.param.name; *c != 0; ++c) {
                                  if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
                              }
                              return name;

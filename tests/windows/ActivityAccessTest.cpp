@@ -280,8 +280,8 @@ TEST_P(QuickClick, APressAndReleaseInOnePassStillSelects) {
     EXPECT_EQ(PictureMoves, 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Methods, QuickClick, ::testing::Values(1, 3), [](const auto& info) {
-    return info.param == 1 ? std::string("StepScanning") : std::string("TimedScanning");
+INSTANTIATE_TEST_SUITE_P(Methods, QuickClick, ::testing::Values(1, 3), [](const auto& instance) {
+    return instance.param == 1 ? std::string("StepScanning") : std::string("TimedScanning");
 });
 
 // ---- Timed scanning ----
@@ -724,8 +724,8 @@ INSTANTIATE_TEST_SUITE_P(Directions, PointerLayouts,
                          ::testing::Values(PointerCase{4, 2, "DragTopToBottom"}, PointerCase{4, 3, "DragRightToLeft"},
                                            PointerCase{5, 2, "CarryTopToBottom"},
                                            PointerCase{5, 3, "CarryRightToLeft"}),
-                         [](const ::testing::TestParamInfo<PointerCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<PointerCase>& instance) {
+                             return std::string(instance.param.name);
                          });
 
 }  // namespace

@@ -114,7 +114,9 @@ TEST_F(ActivityAccessibility, APicturesPressActionPlacesItAsAClickDoes) {
     world.p.pump.script = [&](bool isWait) {
         if (!isWait) return;
         if (w->phase() == Phase::Menu && !w->FrameContinue->isHidden()) {
-            readOf(w->ImageContinueTask)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QAccessibleActionInterface* continues = readOf(w->ImageContinueTask)->actionInterface();
+            pressOffered = pressOffered && continues != nullptr;
+            if (continues != nullptr) continues->doAction(QAccessibleActionInterface::pressAction());
             return;
         }
         if (w->phase() != Phase::Waiting || w->ClickedSlot != 0) return;

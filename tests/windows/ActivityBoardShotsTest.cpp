@@ -76,12 +76,11 @@ TEST_P(ActivityBoardShots, TheDefaultTaskBoardShowsEveryPictureAboveABox) {
     EXPECT_EQ(shot.pixelColor(2, 766), QColor(128, 128, 128));
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, ActivityBoardShots,
-                         ::testing::Values(BoardShot{1, 2, "board_left_to_right"},
-                                           BoardShot{2, 2, "board_top_to_bottom"},
-                                           BoardShot{3, 2, "board_right_to_left"},
-                                           BoardShot{2, 4, "board_top_to_bottom_drag"}),
-                         [](const ::testing::TestParamInfo<BoardShot>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, ActivityBoardShots,
+    ::testing::Values(BoardShot{1, 2, "board_left_to_right"}, BoardShot{2, 2, "board_top_to_bottom"},
+                      BoardShot{3, 2, "board_right_to_left"}, BoardShot{2, 4, "board_top_to_bottom_drag"}),
+    [](const ::testing::TestParamInfo<BoardShot>& instance) { return std::string(instance.param.name); });
 
 // The default content's ten-step task on the smallest and a wide screen: two rows, every
 // picture and box on the screen and apart, every caption whole and at least 14 pixels.

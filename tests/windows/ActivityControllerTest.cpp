@@ -318,10 +318,11 @@ TEST_F(ActivityController, AWindowUnloadedDuringTheActivityGoesOnlyOnceItsLoopsH
     };
     world.run();
     // Unloading left the task like the Exit button; the window went after the activity ended.
-    ASSERT_FALSE(during.isNull());
-    EXPECT_EQ(during->resultsRecorded, std::vector<int>{0});
+    const TestAnimation* const unloaded = during.data();
+    ASSERT_NE(unloaded, nullptr);
+    EXPECT_EQ(unloaded->resultsRecorded, std::vector<int>{0});
     EXPECT_FALSE(student.menuSeen);
-    EXPECT_FALSE(during->activityRunning());
+    EXPECT_FALSE(unloaded->activityRunning());
     for (int i = 0; i < 5 && during; ++i) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();

@@ -133,9 +133,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ExitCase{"review before the task", Phase::Lesson, {}, false, true},
                       ExitCase{"clip before the task", Phase::Clip, {}, false, false, true},
                       ExitCase{"review asked for in the task", Phase::Lesson, {0}, false, false, false, true}),
-    [](const ::testing::TestParamInfo<ExitCase>& info) {
+    [](const ::testing::TestParamInfo<ExitCase>& instance) {
         std::string name;
-        for (const char* ch = info.param.name; *ch != 0; ++ch) name += std::isalnum(*ch) ? *ch : '_';
+        for (const char* ch = instance.param.name; *ch != 0; ++ch) name += std::isalnum(*ch) ? *ch : '_';
         return name;
     });
 

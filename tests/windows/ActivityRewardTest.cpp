@@ -156,7 +156,9 @@ INSTANTIATE_TEST_SUITE_P(ByWrongPlacements, ActivityRewardStars,
                                            StarCase{3, 4, 3, "aobj_reward3.wav", 9 * 3600, "OneMore"},
                                            // The pause runs over midnight.
                                            StarCase{10, 0, 5, "aobj_reward5.wav", 86400 - 1.5, "TenStepsOverMidnight"}),
-                         [](const ::testing::TestParamInfo<StarCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<StarCase>& instance) {
+                             return std::string(instance.param.name);
+                         });
 
 TEST_F(ActivityReward, WithTheRewardOffTheCheckMarkAndVeryGoodAndTheResultIsStillRecorded) {
     addRewardSounds();
@@ -241,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QueuedCase{false, {Qt::Key_Return}, 3, "EnterDuringThePause"},
                       // The Space does not move the menu's highlight either.
                       QueuedCase{false, {Qt::Key_Space, Qt::Key_Return}, 3, "SpaceAndEnterDuringThePause"}),
-    [](const ::testing::TestParamInfo<QueuedCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<QueuedCase>& instance) { return std::string(instance.param.name); });
 
 // The reward of a five-step task of the default content with five stars, rendered by the real
 // window at 1024 x 768. With STEPWICK_SHOTS_DIR set the picture is saved there to be looked at;

@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{1, 1, true, true}, {2, 4, false}, {4, 4, true}, {3, 3, true}, {2, 2, true}}},
         SolvedCase{
             "DragAndDrop", 4, 1, 4, {{1, 1, true, true}, {4, 2, false}, {2, 2, true}, {3, 3, true}, {4, 4, true}}}),
-    [](const ::testing::TestParamInfo<SolvedCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SolvedCase>& instance) { return std::string(instance.param.name); });
 
 // ---- The teacher's prompt keys ----
 
@@ -375,8 +375,9 @@ TEST_P(LeftTask, ThePlacementsSoFarAreWrittenOnceWhenTheStudentLeaves) {
     EXPECT_EQ(world.p.clock.activeTimers(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Exits, LeftTask, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? std::string("Escape") : std::string("Exit"); });
+INSTANTIATE_TEST_SUITE_P(Exits, LeftTask, ::testing::Values(false, true), [](const auto& instance) {
+    return instance.param ? std::string("Escape") : std::string("Exit");
+});
 
 // ---- A folder that refuses the rows ----
 

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QScreen>
@@ -77,6 +78,49 @@ TEST_F(FormMainFixture, TheMenuMakesNeitherTheOptionsNorTheActivityWindowButFill
     w->ImageOptions->click();
     EXPECT_TRUE(isFormLoaded(FormId::Options));
     EXPECT_EQ(made, 1);
+}
+
+// The menu is drawn before the data folder is listed for the roster and before the gong makes
+// the audio output; Start before that reads the roster itself.
+TEST_F(FormMainFixture, TheMenuIsDrawnBeforeTheRosterIsReadAndTheGongStarts) {
+    struct FirstPaint : QObject {
+        FormMain* window = nullptr;
+        FakeWavePlayer* wave = nullptr;
+        int paints = 0;
+        qsizetype soundsThen = -1;
+        int rosterThen = -1;
+        bool eventFilter(QObject* watched, QEvent* e) override {
+            if (watched == window && e->type() == QEvent::Paint && paints++ == 0) {
+                soundsThen = wave->log.size();
+                rosterThen = window->ListLogon->count();
+            }
+            return false;
+        }
+    } watch;
+    p.writeFile(QStringLiteral("Ann.lgn"), formatStudentOptions(defaultStudentOptions()));
+    auto* w = qobject_cast<FormMain*>(form(FormId::Main));
+    watch.window = w;
+    watch.wave = &p.wave;
+    w->installEventFilter(&watch);
+    showForm(FormId::Main);
+    for (int i = 0; i < 20 && p.wave.log.isEmpty(); ++i) QTest::qWait(10);
+    w->removeEventFilter(&watch);
+    ASSERT_GT(watch.paints, 0);
+    EXPECT_EQ(watch.soundsThen, 0);
+    EXPECT_EQ(watch.rosterThen, 0);
+    EXPECT_EQ(p.wave.log, QStringList{QStringLiteral("async ") + p.path(QStringLiteral("aobj_gong.wav"))});
+    EXPECT_EQ(w->ListLogon->count(), 2);
+}
+
+TEST_F(FormMainFixture, StartBeforeTheMenuIsDrawnReadsTheRosterItself) {
+    p.writeFile(QStringLiteral("Ann.lgn"), formatStudentOptions(defaultStudentOptions()));
+    auto* w = qobject_cast<FormMain*>(form(FormId::Main));
+    showForm(FormId::Main);
+    w->Form_Activate();
+    ASSERT_EQ(w->ListLogon->count(), 0);
+    w->ImageEnter->click();
+    EXPECT_EQ(w->ListLogon->count(), 2);
+    EXPECT_TRUE(w->FrameStartLogon->isVisible());
 }
 
 TEST_F(FormMainFixture, EveryButtonHasItsWordsAsAccessibleName) {

@@ -53,7 +53,9 @@ TEST_F(TaskListAccess, EntriesAreCheckableAndTheToggleActionTicksThemAsAClickDoe
     EXPECT_FALSE(entry(w, 1)->state().checked);
 
     // Continue takes the task ticked through the action.
-    entry(w, 2)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QAccessibleActionInterface* third = entry(w, 2)->actionInterface();
+    ASSERT_NE(third, nullptr);
+    third->doAction(QAccessibleActionInterface::toggleAction());
     w->CmdContinue->click();
     EXPECT_EQ(ChosenTaskCount, 1);
     EXPECT_EQ(ChosenTaskList[1], w->TaskListFiles[2]);
