@@ -21,13 +21,11 @@ namespace {
 // The highlight's design size in twips: it frames a choice with about 30 pixels to spare.
 const QSize kHighlightTwips(10005, 3195);
 
-bool scansTheMenu(int method) { return method == 1 || method == 3; }
-
 }  // namespace
 
-int FormAnimation::menuMethod() const { return knownChoice(StudentOptions.AccessMethod, kAccessMethodChoices); }
+Access FormAnimation::menuMethod() const { return accessOf(StudentOptions.AccessMethod); }
 
-FormAnimation::FlowOf<int> FormAnimation::askWhatNext() {
+FormAnimation::FlowOf<activity::MenuChoice> FormAnimation::askWhatNext() {
     enterPhase(activity::Phase::Menu);
     const QStringList prompts = {QString(), insertPath(activity::files::kNextActivity),
                                  insertPath(activity::files::kSameActivity),
@@ -66,9 +64,9 @@ FormAnimation::FlowOf<int> FormAnimation::askWhatNext() {
     }();
     ShapeContinueScan->resize(sizeToPixels(kHighlightTwips));
 
-    const int method = menuMethod();
+    const Access method = menuMethod();
     activity::MenuChoice choice = activity::MenuChoice::NextTask;
-    if (scansTheMenu(method)) {
+    if (isScanning(method)) {
         ShapeContinueScan->move(toPixels(menu.firstHighlight));
         highlightChoiceForAccess(static_cast<int>(choice));
         ShapeContinueScan->show();
@@ -85,7 +83,7 @@ FormAnimation::FlowOf<int> FormAnimation::askWhatNext() {
     ScanRequested = 0;
     SelectRequested = 0;
     double scanStart = platform::clock().monotonicSeconds();
-    const bool narrate = StudentOptions.Narration == 1 && scansTheMenu(method);
+    const bool narrate = StudentOptions.Narration == 1 && isScanning(method);
     // The menu says each choice as the highlight reaches it; a press meanwhile is taken at once
     // (it cuts the saying short), so a switch user never has to wait for the word to end.
     const auto pressed = [this] {
@@ -99,39 +97,50 @@ FormAnimation::FlowOf<int> FormAnimation::askWhatNext() {
         sound.endSentence();
     }
 
-    int result = 0;
-    while (result == 0) {
+    bool chosen = false;
+    activity::MenuChoice result = activity::MenuChoice::TaskList;
+    while (!chosen) {
         double untilStep = -1.0;
-        if (method == 3) {
+        if (method == Access::TimedScanning) {
             untilStep =
                 std::max(0.0, scanStart + StudentOptions.ScanInterval - platform::clock().monotonicSeconds()) + 0.001;
         }
         // A press this method does not use is dropped here, so it neither cuts a saying short
         // again nor keeps the wait below from waiting.
-        if (method != 1) ScanRequested = 0;
-        if (!scansTheMenu(method)) SelectRequested = 0;
+        if (method != Access::TwoSwitchScanning) ScanRequested = 0;
+        if (!isScanning(method)) SelectRequested = 0;
         // A press that cut the saying short is acted on at once.
         if (!pressed()) co_await run_.wake(untilStep);
         bool moveHighlight = false;
         if (leaving_) {
-            result = 1;
+            chosen = true;
+            result = activity::MenuChoice::TaskList;
         } else if (NextTaskClicked == 1 || SameTaskClicked == 1 || TaskListClicked == 1) {
-            result = NextTaskClicked == 1 ? 3 : (SameTaskClicked == 1 ? 2 : 1);
-        } else if (method == 1) {
+            chosen = true;
+            result = NextTaskClicked == 1   ? activity::MenuChoice::NextTask
+                     : SameTaskClicked == 1 ? activity::MenuChoice::SameTask
+                                            : activity::MenuChoice::TaskList;
+        } else if (method == Access::TwoSwitchScanning) {
             if (ScanRequested == 1) {
                 ScanRequested = 0;
                 moveHighlight = true;
             }
-            if (SelectRequested == 1) result = activity::menuResult(choice);
-        } else if (method == 3) {
+            if (SelectRequested == 1) {
+                chosen = true;
+                result = choice;
+            }
+        } else if (method == Access::TimedScanning) {
             // On the monotonic clock: the highlight keeps moving across midnight.
             if (activity::timedScanDue(platform::clock().monotonicSeconds() - scanStart, StudentOptions.ScanInterval)) {
                 moveHighlight = true;
                 scanStart = platform::clock().monotonicSeconds();
             }
-            if (SelectRequested == 1) result = activity::menuResult(choice);
+            if (SelectRequested == 1) {
+                chosen = true;
+                result = choice;
+            }
         }
-        if (result == 0 && moveHighlight) {
+        if (!chosen && moveHighlight) {
             choice = activity::nextMenuChoice(choice);
             ShapeContinueScan->move(toPixels(menu.highlight[static_cast<int>(choice)]));
             highlightChoiceForAccess(static_cast<int>(choice));
@@ -149,14 +158,14 @@ FormAnimation::FlowOf<int> FormAnimation::askWhatNext() {
 }
 
 void FormAnimation::FrameContinue_Click() {
-    if (scansTheMenu(menuMethod()) && takesInput(phase(), activity::Input::Select)) SelectRequested = 1;
+    if (isScanning(menuMethod()) && takesInput(phase(), activity::Input::Select)) SelectRequested = 1;
     run_.wakeUp();
 }
 
 // A choice clicked: scanning, the highlighted choice is taken; else the one clicked.
 void FormAnimation::ImageContinueNext_Click() {
     if (!takesInput(phase(), activity::Input::Choice)) return;
-    if (scansTheMenu(menuMethod()))
+    if (isScanning(menuMethod()))
         SelectRequested = 1;
     else
         NextTaskClicked = 1;
@@ -165,7 +174,7 @@ void FormAnimation::ImageContinueNext_Click() {
 
 void FormAnimation::ImageContinueReplay_Click() {
     if (!takesInput(phase(), activity::Input::Choice)) return;
-    if (scansTheMenu(menuMethod()))
+    if (isScanning(menuMethod()))
         SelectRequested = 1;
     else
         SameTaskClicked = 1;
@@ -174,7 +183,7 @@ void FormAnimation::ImageContinueReplay_Click() {
 
 void FormAnimation::ImageContinueTask_Click() {
     if (!takesInput(phase(), activity::Input::Choice)) return;
-    if (scansTheMenu(menuMethod()))
+    if (isScanning(menuMethod()))
         SelectRequested = 1;
     else
         TaskListClicked = 1;

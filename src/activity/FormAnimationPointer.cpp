@@ -16,13 +16,13 @@ const QString kDropSound = QStringLiteral("aobj_drop_pic.wav");
 
 }  // namespace
 
-bool FormAnimation::pointerMethod() const { return options_.accessMethod == 4 || options_.accessMethod == 5; }
+bool FormAnimation::pointerMethod() const { return isPointing(options_.accessMethod); }
 
 void FormAnimation::Picture_MouseDown(int slot, QPoint cursor) {
     if (!pointerMethod() || pictureIgnoresInput(slot)) return;
     Dragging = 1;
     PointerButtonDown = 1;
-    if (options_.accessMethod == 5) {
+    if (options_.accessMethod == Access::ClickToCarry) {
         // A press while a picture is carried is taken by carryPress before it gets here.
         HeldSlot = static_cast<std::int16_t>(slot);
     }
@@ -37,7 +37,7 @@ void FormAnimation::Picture_MouseDown(int slot, QPoint cursor) {
 
 void FormAnimation::Picture_MouseMove(int slot, QPoint cursor) {
     // A picture picked up before a sentence began stays in the student's hand while it plays.
-    if (options_.accessMethod != 4 || Dragging != 1 || slot < 1 || slot > Task.StepCount) return;
+    if (options_.accessMethod != Access::DragAndDrop || Dragging != 1 || slot < 1 || slot > Task.StepCount) return;
     if (activity::slotIsPrePlaced(board(), options_, slot)) return;
     PicBase[slot]->move(activity::followCursor(cursor, QPoint(GrabOffsetX, GrabOffsetY)));
 }
@@ -45,7 +45,7 @@ void FormAnimation::Picture_MouseMove(int slot, QPoint cursor) {
 void FormAnimation::Picture_MouseUp(int slot) {
     // Carrying, the release of the pick-up click leaves the picture in the hand; the dropping
     // click's release is taken by carryPress.
-    if (options_.accessMethod != 4 || slot < 1 || slot > Task.StepCount) return;
+    if (options_.accessMethod != Access::DragAndDrop || slot < 1 || slot > Task.StepCount) return;
     if (activity::slotIsPrePlaced(board(), options_, slot) || Dragging != 1) return;
     if (WaitingForSound == 1) {
         // The picture is let go while a sentence plays: it lands once the sentence is over.
@@ -56,7 +56,7 @@ void FormAnimation::Picture_MouseUp(int slot) {
 }
 
 bool FormAnimation::carryPress(QEvent* event) {
-    if (options_.accessMethod != 5) return false;
+    if (options_.accessMethod != Access::ClickToCarry) return false;
     const bool release = event->type() == QEvent::MouseButtonRelease;
     if (!release && HeldSlot != 0) {
         // Nothing is let go while a sentence plays.

@@ -85,7 +85,7 @@ TEST(ActivityMenuShot, TheMenuShowsItsThreeChoicesAndTheHighlightFramesTheFirst)
         SelectRequested = 1;
         w->run().wakeUp();
     };
-    EXPECT_EQ(world.result(w, w->askWhatNext()), 3);
+    EXPECT_EQ(world.result(w, w->askWhatNext()), activity::MenuChoice::NextTask);
     ASSERT_FALSE(shot.isNull());
     const QString folder = qEnvironmentVariable("STEPWICK_SHOTS_DIR");
     if (!folder.isEmpty()) {
