@@ -282,7 +282,7 @@ bool FormAnimation::eventFilter(QObject* watched, QEvent* event) {
         bool taken = false;
         {
             activity::ActivityRun::Entry entry;
-            taken = carryPress(event);
+            taken = carryPress(event, target);
         }
         if (taken) run_.wakeUp();
         return taken;
@@ -300,9 +300,9 @@ bool FormAnimation::eventFilter(QObject* watched, QEvent* event) {
             } else {
                 const int code = activity::switchKeyCode(key->key());
                 if (type == QEvent::KeyPress)
-                    Form_KeyDown(code);
+                    Form_KeyDown(code, switchTimeOf(key));
                 else
-                    Form_KeyUp(code);
+                    Form_KeyUp(code, switchTimeOf(key));
             }
         }
         run_.wakeUp();
@@ -314,7 +314,7 @@ void FormAnimation::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
     {
         activity::ActivityRun::Entry entry;
-        Form_MouseDown();
+        Form_MouseDown(switchTimeOf(event));
     }
     run_.wakeUp();
 }
@@ -323,7 +323,7 @@ void FormAnimation::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
     {
         activity::ActivityRun::Entry entry;
-        Form_MouseUp();
+        Form_MouseUp(switchTimeOf(event));
     }
     run_.wakeUp();
 }
@@ -341,27 +341,27 @@ std::optional<SwitchId> keySwitch(int keyCode) {
 // Space and Enter go through the student's switch timing; what it takes acts in the phase the
 // run is in then (a press the phase does not take is dropped, never kept for later, and holding
 // the switch through the phase does not press again).
-void FormAnimation::Form_KeyDown(int keyCode) {
+void FormAnimation::Form_KeyDown(int keyCode, std::int64_t atMs) {
     if (ExitRequested == 1) return;
-    if (const auto which = keySwitch(keyCode)) actOnSwitch(switches_.press(*which, switchClockMs()));
+    if (const auto which = keySwitch(keyCode)) actOnSwitch(switches_.press(*which, atMs));
     run_.wakeUp();
 }
 
-void FormAnimation::Form_KeyUp(int keyCode) {
-    if (const auto which = keySwitch(keyCode)) actOnSwitch(switches_.release(*which, switchClockMs()));
+void FormAnimation::Form_KeyUp(int keyCode, std::int64_t atMs) {
+    if (const auto which = keySwitch(keyCode)) actOnSwitch(switches_.release(*which, atMs));
     run_.wakeUp();
 }
 
 // A mouse button on the window's background is the select switch. A taken press is kept until
 // the run loop acts on it: the window system may deliver a quick click's press and release in
 // one pass of the loop, and a switch adaptor or a touch tap makes nothing but quick clicks.
-void FormAnimation::Form_MouseDown() {
+void FormAnimation::Form_MouseDown(std::int64_t atMs) {
     mousePictureSlot_ = 0;
-    actOnSwitch(switches_.press(SwitchId::Mouse, switchClockMs()));
+    actOnSwitch(switches_.press(SwitchId::Mouse, atMs));
     run_.wakeUp();
 }
 
-void FormAnimation::Form_MouseUp() { actOnSwitch(switches_.release(SwitchId::Mouse, switchClockMs())); }
+void FormAnimation::Form_MouseUp(std::int64_t atMs) { actOnSwitch(switches_.release(SwitchId::Mouse, atMs)); }
 
 activity::BoardState FormAnimation::board() const {
     activity::BoardState s;

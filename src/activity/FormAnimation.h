@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -32,6 +33,7 @@
 #include "platform/Timer.h"
 
 class CaptionLabel;
+class QInputEvent;
 class ClickFrame;
 class PictureBox;
 class PictureButton;
@@ -164,15 +166,19 @@ public:
     void ImageContinueTask_Click();
 
     // The switches: Space (32) scans, Enter (13) selects; a mouse button on the window selects.
-    // Each press goes through the student's switch timing (switchFilter) first.
-    void Form_KeyDown(int keyCode);
-    void Form_KeyUp(int keyCode);
-    void Form_MouseDown();
-    void Form_MouseUp();
+    // Each press goes through the student's switch timing (switchFilter) first. atMs: when the
+    // key or button went down or up, on the switches' clock (switchTimeOf).
+    void Form_KeyDown(int keyCode, std::int64_t atMs);
+    void Form_KeyUp(int keyCode, std::int64_t atMs);
+    void Form_MouseDown(std::int64_t atMs);
+    void Form_MouseUp(std::int64_t atMs);
     // The student's access profile, read when a run starts (the standard settings when the file
     // is damaged), and the filter the switches go through.
     const AccessProfile& accessProfile() const { return access_; }
+    // Reads the student's profile (every run does); a damaged file is told once per activity.
+    void useAccessProfile();
     const SwitchFilter& switchFilter() const { return switches_; }
+    const PointerSwitch& pointerSwitch() const { return pointer_; }
     // Timed scanning: when the highlight moves on and when it stops to wait for a press.
     const ScanClock& scanClock() const { return scanClock_; }
 
@@ -231,8 +237,8 @@ public:
     void markTargetBox();
     void placeTargetArrow();
     // Clicks of the scanning and clicking methods.
-    void PicScan_MouseDown();
-    void PicScan_MouseUp();
+    void PicScan_MouseDown(std::int64_t atMs);
+    void PicScan_MouseUp(std::int64_t atMs);
     void ImBase_Click(int slot);
     void LabShowTitle_Click(int slot);
     void PicBase_Click(int slot);
@@ -240,10 +246,10 @@ public:
     void ImSeparator_Click();
     void LabGeneralInfo_Click();
     // The pointer methods' handling, shared by PicBase, ImBase and LabShowTitle of a slot.
-    // `cursor` is the cursor in the window's coordinates.
-    void Picture_MouseDown(int slot, QPoint cursor);
+    // `cursor` is the cursor in the window's coordinates, atMs the event's time (switchTimeOf).
+    void Picture_MouseDown(int slot, QPoint cursor, std::int64_t atMs);
     void Picture_MouseMove(int slot, QPoint cursor);
-    void Picture_MouseUp(int slot);
+    void Picture_MouseUp(int slot, std::int64_t atMs);
     // After each wait of the pointer run: drops held back while a sentence played, and
     // rejections.
     Flow finishPendingDrops();
@@ -366,26 +372,33 @@ private:
     bool deleteWhenDone_ = false;
 
     // ---- Switch timing ----
-    // Reads the student's profile; a damaged file is told once per activity.
-    void useAccessProfile();
     // Now on the monotonic clock in milliseconds: the switches' and the timed scan's clock.
     static std::int64_t switchClockMs();
+    // When a key or mouse event happened on that clock: the window system's own time of the event
+    // where it gives one (a press is timed by when the student pressed, however late a busy
+    // computer handles it), else the time it is handled.
+    std::int64_t switchTimeOf(const QInputEvent* event);
+    // The window changed (another phase): presses being decided do not count.
+    void switchesWindowChanged();
     // What the filter decided: a taken press acts as the switch pressed in the run's phase; a
     // press that waits for its time gets a timer.
     void actOnSwitch(const SwitchDecision& decision);
     void takeSwitch(SwitchId which);
     void armSwitchTimer();
+    // A one-shot timer that calls due at dueMs on the switches' clock (stopped for none).
+    static void armAt(std::unique_ptr<Timer>& timer, std::optional<std::int64_t> dueMs, std::function<void()> due);
     void switchTimerDue();
     // A mouse button down (or up) on the picture of `slot` (or kBoxClick: a box, an arrow, the
     // status line) in methods 1 to 3.
     static constexpr int kBoxClick = -1;
-    void pictureSwitch(int slot, bool down);
+    void pictureSwitch(int slot, bool down, std::int64_t atMs);
     // The click on such a control that now ends: true when its press counted.
     bool pictureClickCounts();
     AccessProfile access_;
     SwitchFilter switches_;
     ScanClock scanClock_;
     std::unique_ptr<Timer> switchTimer_;
+    EventClock eventClock_;
     QString accessProblemTold_;
     int mousePictureSlot_ = 0;        // the control the mouse button went down on (methods 1 to 3)
     bool mousePictureTaken_ = false;  // that press counts: its click selects
@@ -438,11 +451,26 @@ private:
     activity::ScanButton scanButton_ = activity::ScanButton::None;
     // The mouse's press on a picture of the window while a picture is carried (click to carry):
     // wherever it lands, it is the dropping click of the carried picture. True when taken.
-    bool carryPress(QEvent* event);
+    bool carryPress(QEvent* event, QWidget* target);
     bool pictureIgnoresInput(int slot) const;
     bool pointerMethod() const;
     void dropPicture(int slot);
     void resetPointerState();
+    // The pointer methods' button through the student's switch timing (PointerSwitch): what it
+    // decided is done here; a press that waits for its acceptance time gets a timer.
+    void actOnPointer(const PointerStep& step);
+    // The switch of this board's method (the run sets it with the student's timing).
+    void usePointerMode();
+    void pickUp(int slot);
+    void settleCarried();
+    void letGo(int slot);
+    void armPointerTimer();
+    void pointerTimerDue();
+    int slotOfPictureWidget(const QWidget* widget) const;
+    PointerSwitch pointer_;
+    std::unique_ptr<Timer> pointerTimer_;
+    QPoint pressCursor_;  // where the pointer's button went down
+    QPoint pointerNow_;   // dragging: where the pointer was last seen
     QCursor handCursor_;
     long clicks_ = 0;                // clicks that chose a picture, so one made during a move is not lost
     int droppingSlot_ = 0;           // click to carry: the picture the dropping click let go

@@ -218,10 +218,7 @@ FormAnimation::Flow FormAnimation::servePlayRequests() {
 void FormAnimation::enterPhase(activity::Phase phase) {
     using activity::Phase;
     // A switch held down while the window changes does not count when its time comes.
-    if (phase != run_.phase()) {
-        switches_.windowChanged();
-        armSwitchTimer();
-    }
+    if (phase != run_.phase()) switchesWindowChanged();
     run_.setPhase(phase);
     refreshBoardAccessibility();
     if (onPhase) onPhase(phase);

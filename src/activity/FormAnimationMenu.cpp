@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "activity/ActivityFiles.h"
 #include "activity/ActivityWidgets.h"
@@ -12,6 +13,7 @@
 #include "app/Globvars.h"
 #include "app/PictureWidgets.h"
 #include "core/OptionChoices.h"
+#include "core/ScanTiming.h"
 #include "core/TextFormat.h"
 #include "library/PathHelpers.h"
 #include "platform/Services.h"
@@ -82,7 +84,10 @@ FormAnimation::FlowOf<activity::MenuChoice> FormAnimation::askWhatNext() {
     // Presses made before the menu showed (during the reward) were not taken.
     ScanRequested = 0;
     SelectRequested = 0;
-    double scanStart = platform::clock().monotonicSeconds();
+    // Timed scanning goes over the three choices as over the board's pictures, with the student's
+    // timing: the first choice's extra time, and a stop after the rounds until a press.
+    ScanClock menuScan(scanTimingOf(access_, StudentOptions.ScanInterval));
+    menuScan.startRound(switchClockMs(), 3);
     const bool narrate = StudentOptions.Narration == 1 && isScanning(method);
     // The menu says each choice as the highlight reaches it; a press meanwhile is taken at once
     // (it cuts the saying short), so a switch user never has to wait for the word to end.
@@ -101,13 +106,17 @@ FormAnimation::FlowOf<activity::MenuChoice> FormAnimation::askWhatNext() {
     activity::MenuChoice result = activity::MenuChoice::TaskList;
     while (!chosen) {
         double untilStep = -1.0;
-        if (method == Access::TimedScanning) {
-            untilStep =
-                std::max(0.0, scanStart + StudentOptions.ScanInterval - platform::clock().monotonicSeconds()) + 0.001;
+        const std::optional<std::int64_t> stepDue = menuScan.nextStepMs();
+        // The step is due once the time is over (strictly); a press being decided holds the
+        // highlight (its decision wakes the run).
+        if (method == Access::TimedScanning && stepDue && !switches_.undecided()) {
+            untilStep = static_cast<double>(std::max<std::int64_t>(0, *stepDue - switchClockMs())) / 1000.0 + 0.001;
         }
         // A press this method does not use is dropped here, so it neither cuts a saying short
-        // again nor keeps the wait below from waiting.
-        if (method != Access::TwoSwitchScanning) ScanRequested = 0;
+        // again nor keeps the wait below from waiting. Stopped after its rounds, timed scanning
+        // takes either switch to go on.
+        if (method != Access::TwoSwitchScanning && !(method == Access::TimedScanning && menuScan.stopped()))
+            ScanRequested = 0;
         if (!isScanning(method)) SelectRequested = 0;
         // A press that cut the saying short is acted on at once.
         if (!pressed()) co_await run_.wake(untilStep);
@@ -129,12 +138,17 @@ FormAnimation::FlowOf<activity::MenuChoice> FormAnimation::askWhatNext() {
                 chosen = true;
                 result = choice;
             }
+        } else if (method == Access::TimedScanning && menuScan.stopped()) {
+            // Stopped after its rounds on the first choice: a press only starts the scan again.
+            if (SelectRequested == 1 || ScanRequested == 1) {
+                SelectRequested = 0;
+                ScanRequested = 0;
+                menuScan.startRound(switchClockMs(), 3);
+            }
         } else if (method == Access::TimedScanning) {
             // On the monotonic clock: the highlight keeps moving across midnight.
-            if (activity::timedScanDue(platform::clock().monotonicSeconds() - scanStart, StudentOptions.ScanInterval)) {
-                moveHighlight = true;
-                scanStart = platform::clock().monotonicSeconds();
-            }
+            const std::optional<std::int64_t> due = menuScan.nextStepMs();
+            if (due && switchClockMs() > *due && !switches_.undecided()) moveHighlight = true;
             if (SelectRequested == 1) {
                 chosen = true;
                 result = choice;
@@ -148,8 +162,9 @@ FormAnimation::FlowOf<activity::MenuChoice> FormAnimation::askWhatNext() {
                 sound.startSentence(prompts[static_cast<int>(choice)]);
                 while (sound.sentencePlaying() && !pressed()) co_await run_.wake(kSoundEndCheckSeconds);
                 sound.endSentence();
-                scanStart = platform::clock().monotonicSeconds();
             }
+            // The time on the choice counts from the end of its saying.
+            if (method == Access::TimedScanning) menuScan.stepped(switchClockMs());
         }
     }
     highlightChoiceForAccess(0);

@@ -55,16 +55,18 @@ void FormAnimation::wireAccessHandlers() {
         // The picture, its image and its title: a click selects (methods 1 to 3); the pointer
         // methods pick the picture up, carry it and drop it.
         const auto press = handle([this, k](QMouseEvent* e) {
-            pictureSwitch(k, true);
-            Picture_MouseDown(k, mapFromGlobal(e->globalPosition().toPoint()));
+            const std::int64_t at = switchTimeOf(e);
+            pictureSwitch(k, true, at);
+            Picture_MouseDown(k, mapFromGlobal(e->globalPosition().toPoint()), at);
         });
         const auto move = [this, k](QMouseEvent* e) {
             activity::ActivityRun::Entry entry;
             Picture_MouseMove(k, mapFromGlobal(e->globalPosition().toPoint()));
         };
-        const auto release = handle([this, k](QMouseEvent*) {
-            pictureSwitch(k, false);
-            Picture_MouseUp(k);
+        const auto release = handle([this, k](QMouseEvent* e) {
+            const std::int64_t at = switchTimeOf(e);
+            pictureSwitch(k, false, at);
+            Picture_MouseUp(k, at);
         });
         for (PictureBox* control : {PicBase[k], ImBase[k]}) {
             connect(control, &PictureBox::mousePressed, this, press);
@@ -85,10 +87,10 @@ void FormAnimation::wireAccessHandlers() {
     // A box's frame belongs to the box: a click on it is a click on the box. The boxes, arrows and
     // the status line are the select switch of the scanning methods: their presses go through the
     // switch timing as the pictures' do (kBoxClick).
-    const auto boxPress = handle([this] { pictureSwitch(kBoxClick, true); });
+    const auto boxPress = handle([this](QMouseEvent* e) { pictureSwitch(kBoxClick, true, switchTimeOf(e)); });
     const auto boxClick = [this](QWidget* control, auto clicked) {
         return handle([this, control, clicked](QMouseEvent* e) {
-            pictureSwitch(kBoxClick, false);
+            pictureSwitch(kBoxClick, false, switchTimeOf(e));
             if (releasedInside(control, e)) (this->*clicked)();
         });
     };
@@ -103,10 +105,13 @@ void FormAnimation::wireAccessHandlers() {
         }
     }
     connect(LabGeneralInfo, &CaptionLabel::mousePressed, this, boxPress);
-    connect(LabGeneralInfo, &CaptionLabel::mouseReleased, this, handle([this] { pictureSwitch(kBoxClick, false); }));
+    connect(LabGeneralInfo, &CaptionLabel::mouseReleased, this,
+            handle([this](QMouseEvent* e) { pictureSwitch(kBoxClick, false, switchTimeOf(e)); }));
     connect(LabGeneralInfo, &CaptionLabel::clicked, this, handle([this] { LabGeneralInfo_Click(); }));
-    connect(PicScan, &PictureBox::mousePressed, this, handle([this] { PicScan_MouseDown(); }));
-    connect(PicScan, &PictureBox::mouseReleased, this, handle([this] { PicScan_MouseUp(); }));
+    connect(PicScan, &PictureBox::mousePressed, this,
+            handle([this](QMouseEvent* e) { PicScan_MouseDown(switchTimeOf(e)); }));
+    connect(PicScan, &PictureBox::mouseReleased, this,
+            handle([this](QMouseEvent* e) { PicScan_MouseUp(switchTimeOf(e)); }));
     // The pointers, the task's title and the check's hand are not switches of their own: a click
     // on them is a click on what lies under them (the window's background).
     for (QWidget* w : std::initializer_list<QWidget*>{ImScanPointer, ImArrowPointer, PicHand, LabelTaskTitle}) {
@@ -123,20 +128,20 @@ void FormAnimation::wireAccessHandlers() {
 
 // The highlight's marquee is a select switch like the window's background: the press is kept
 // until the loop acts on it.
-void FormAnimation::PicScan_MouseDown() { Form_MouseDown(); }
-void FormAnimation::PicScan_MouseUp() { Form_MouseUp(); }
+void FormAnimation::PicScan_MouseDown(std::int64_t atMs) { Form_MouseDown(atMs); }
+void FormAnimation::PicScan_MouseUp(std::int64_t atMs) { Form_MouseUp(atMs); }
 
 // A press on a picture, a box, an arrow or the status line (methods 1 to 3) is the mouse switch
 // too: its click (the release over the control) acts only when the press counted (held long
 // enough, no bounce).
-void FormAnimation::pictureSwitch(int slot, bool down) {
+void FormAnimation::pictureSwitch(int slot, bool down, std::int64_t atMs) {
     if (pointerMethod()) return;
     if (down) {
         mousePictureSlot_ = slot;
         mousePictureTaken_ = false;
-        actOnSwitch(switches_.press(SwitchId::Mouse, switchClockMs()));
+        actOnSwitch(switches_.press(SwitchId::Mouse, atMs));
     } else {
-        actOnSwitch(switches_.release(SwitchId::Mouse, switchClockMs()));
+        actOnSwitch(switches_.release(SwitchId::Mouse, atMs));
     }
 }
 

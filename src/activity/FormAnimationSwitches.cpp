@@ -2,6 +2,7 @@
 // switches' presses and releases through the SwitchFilter on the monotonic clock, and the
 // one-shot timer of a press that must be held for its acceptance time.
 
+#include <QInputEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -12,6 +13,17 @@
 #include "platform/Services.h"
 
 std::int64_t FormAnimation::switchClockMs() { return std::llround(platform::clock().monotonicSeconds() * 1000.0); }
+
+std::int64_t FormAnimation::switchTimeOf(const QInputEvent* event) {
+    return eventClock_.timeOf(event != nullptr ? static_cast<std::uint64_t>(event->timestamp()) : 0, switchClockMs());
+}
+
+void FormAnimation::switchesWindowChanged() {
+    switches_.windowChanged();
+    armSwitchTimer();
+    pointer_.windowChanged();
+    armPointerTimer();
+}
 
 void FormAnimation::useAccessProfile() {
     const Result<AccessProfile> loaded = loadAccessProfile(CurrentStudent);
@@ -75,14 +87,17 @@ void FormAnimation::takeSwitch(SwitchId which) {
 }
 
 void FormAnimation::armSwitchTimer() {
-    const std::optional<std::int64_t> due = switches_.nextDueMs();
-    if (!due) {
-        if (switchTimer_) switchTimer_->stop();
+    armAt(switchTimer_, switches_.nextDueMs(), [this] { switchTimerDue(); });
+}
+
+void FormAnimation::armAt(std::unique_ptr<Timer>& timer, std::optional<std::int64_t> dueMs, std::function<void()> due) {
+    if (!dueMs) {
+        if (timer) timer->stop();
         return;
     }
-    if (!switchTimer_) switchTimer_ = platform::clock().newTimer();
-    const double seconds = static_cast<double>(std::max<std::int64_t>(0, *due - switchClockMs())) / 1000.0;
-    switchTimer_->start(seconds, [this] { switchTimerDue(); });
+    if (!timer) timer = platform::clock().newTimer();
+    const double seconds = static_cast<double>(std::max<std::int64_t>(0, *dueMs - switchClockMs())) / 1000.0;
+    timer->start(seconds, std::move(due));
 }
 
 void FormAnimation::switchTimerDue() {

@@ -123,3 +123,111 @@ std::vector<TakenPress> takenPresses(const SwitchTiming& timing, const std::vect
     runUntil(events.empty() ? 0 : events.back().atMs + 1000000);
     return taken;
 }
+
+std::int64_t EventClock::timeOf(std::uint64_t eventMs, std::int64_t handledAtMs) {
+    std::int64_t at = handledAtMs;
+    if (eventMs != 0) {
+        const auto event = static_cast<std::int64_t>(eventMs);
+        const std::int64_t offset = handledAtMs - event;
+        const bool wentBack = eventMs < lastEventMs_;
+        if (!offsetMs_ || wentBack || handledAtMs - (event + *offsetMs_) > kMaxEventLagMs) {
+            offsetMs_ = offset;
+        } else {
+            offsetMs_ = std::min(*offsetMs_, offset);
+        }
+        lastEventMs_ = eventMs;
+        at = event + *offsetMs_;
+    }
+    // Events are handled in the order they came: their times keep that order.
+    if (lastMs_) at = std::max(at, *lastMs_);
+    lastMs_ = at;
+    return at;
+}
+
+PointerSwitch::PointerSwitch(SwitchTiming timing, PointerMode mode) : mode_(mode) {
+    if (mode == PointerMode::Drag) timing.actOnRelease = false;
+    filter_.setTiming(timing);
+}
+
+void PointerSwitch::putBack() {
+    carried_ = 0;
+    settled_ = false;
+}
+
+PointerStep PointerSwitch::press(int slot, std::int64_t atMs) {
+    // Not carrying, only a press on a picture means anything.
+    if (carried_ == 0 && slot == 0) return {PointerAction::None, 0, std::nullopt, SwitchReason::None};
+    const bool wasDown = down_;
+    const SwitchDecision d = filter_.press(SwitchId::Mouse, atMs);
+    if (!wasDown) {
+        down_ = true;
+        if (carried_ == 0) pressedSlot_ = slot;
+    }
+    switch (d.answer) {
+        case SwitchAnswer::Take:
+            return taken(false);
+        case SwitchAnswer::Wait:
+            return {PointerAction::Wait, carried_ != 0 ? carried_ : pressedSlot_, d.untilMs, SwitchReason::None};
+        case SwitchAnswer::Ignore:
+            break;
+    }
+    return {PointerAction::None, 0, std::nullopt, d.reason};
+}
+
+PointerStep PointerSwitch::release(std::int64_t atMs) {
+    down_ = false;
+    const SwitchDecision d = filter_.release(SwitchId::Mouse, atMs);
+    const bool dropping = mode_ == PointerMode::Drag ? carried_ != 0 : settled_;
+    if (dropping) {
+        const int slot = carried_;
+        putBack();
+        return {PointerAction::Drop, slot, std::nullopt, SwitchReason::None};
+    }
+    if (d.answer == SwitchAnswer::Take) return taken(true);
+    return {PointerAction::None, 0, std::nullopt, d.reason};
+}
+
+PointerStep PointerSwitch::due(std::int64_t atMs) {
+    const SwitchDecision d = filter_.due(atMs);
+    if (d.answer == SwitchAnswer::Take) return taken(false);
+    if (d.answer == SwitchAnswer::Wait)
+        return {PointerAction::Wait, carried_ != 0 ? carried_ : pressedSlot_, d.untilMs, SwitchReason::None};
+    return {PointerAction::None, 0, std::nullopt, d.reason};
+}
+
+PointerStep PointerSwitch::taken(bool atRelease) {
+    if (carried_ == 0) {
+        const int slot = pressedSlot_;
+        pressedSlot_ = 0;
+        if (mode_ == PointerMode::Drag && atRelease) return {PointerAction::PickUpAndDrop, slot, std::nullopt, {}};
+        carried_ = slot;
+        return {PointerAction::PickUp, slot, std::nullopt, SwitchReason::None};
+    }
+    if (atRelease) {
+        const int slot = carried_;
+        putBack();
+        return {PointerAction::Drop, slot, std::nullopt, SwitchReason::None};
+    }
+    settled_ = true;
+    return {PointerAction::Settle, carried_, std::nullopt, SwitchReason::None};
+}
+
+std::vector<PointerMove> pointerMoves(const SwitchTiming& timing, PointerMode mode,
+                                      const std::vector<PointerEvent>& events) {
+    PointerSwitch pointer(timing, mode);
+    std::vector<PointerMove> moves;
+    const auto note = [&](const PointerStep& step, std::int64_t atMs) {
+        if (step.action != PointerAction::None && step.action != PointerAction::Wait)
+            moves.push_back({step.action, step.slot, atMs});
+    };
+    const auto runUntil = [&](std::int64_t atMs) {
+        for (auto due = pointer.nextDueMs(); due && *due <= atMs; due = pointer.nextDueMs())
+            note(pointer.due(*due), *due);
+    };
+    for (const PointerEvent& e : events) {
+        runUntil(e.atMs);
+        note(e.kind == PointerEvent::Press ? pointer.press(e.slot, e.atMs) : pointer.release(e.atMs), e.atMs);
+    }
+    runUntil(events.empty() ? 0 : events.back().atMs + 1000000);
+    return moves;
+}

@@ -129,3 +129,112 @@ struct TakenPress {
 // window changed.
 std::vector<TakenPress> takenPresses(const SwitchTiming& timing, const std::vector<SwitchEvent>& events,
                                      const std::vector<std::int64_t>& windowChangesAtMs = {});
+
+// ---- The window system's event times ----
+
+// Maps the times the window system gives its input events (milliseconds on a clock of its own; 0
+// when it gives none) onto the monotonic clock the filter runs on. A press is then timed by when
+// the student pressed, not by when a busy program came to handle it: its length is the difference
+// of its two event times, however late either was handled.
+//
+// The offset between the two clocks is the smallest difference seen between a handled time and an
+// event time (the event came with the least delay then). An event without a time is taken at the
+// time it is handled. Event times that go back (another source of events, a new display server, the
+// 49-day wrap of a 32-bit time) or that fall more than kMaxEventLagMs behind the clock (the two
+// clocks drifted apart) start the offset afresh from that event. Times given never go back, and
+// never come after the time handled.
+class EventClock {
+public:
+    static constexpr std::int64_t kMaxEventLagMs = 2000;
+
+    std::int64_t timeOf(std::uint64_t eventMs, std::int64_t handledAtMs);
+
+private:
+    std::optional<std::int64_t> offsetMs_;
+    std::uint64_t lastEventMs_ = 0;
+    std::optional<std::int64_t> lastMs_;
+};
+
+// ---- The pointer methods ----
+
+// The mouse button of the pointer methods read with the same timing as a switch: a pick-up counts
+// once the button has been held for the acceptance time (or, acting on release, when it is let go
+// after it), a press soon after the release of a counted one is a bounce and does nothing.
+//  - Drag: the picture is picked up when the press counts and dropped when the button is let go.
+//    Acting on release has no meaning for a drag (its release is the drop): it is read as on press.
+//  - Carry: a click picks the picture up, the next click (anywhere) drops it. The dropping press
+//    counts as a pick-up press does; once it counts the picture stops following the pointer and
+//    lands when the button is let go (or at once, acting on release). A press that does not count
+//    changes nothing: the picture stays in the hand.
+enum class PointerMode : std::uint8_t { Drag, Carry };
+
+enum class PointerAction : std::uint8_t {
+    None,           // nothing (reason says why)
+    Wait,           // a press is being decided: call due() at untilMs, or wait for the release
+    PickUp,         // the picture of slot is in the hand
+    Settle,         // carrying: the dropping press counted; the picture stops where it is
+    Drop,           // the picture of slot lands where it is
+    PickUpAndDrop,  // dragging: a press held long enough, decided only at its release (a late timer)
+};
+
+struct PointerStep {
+    PointerAction action = PointerAction::None;
+    int slot = 0;
+    std::optional<std::int64_t> untilMs;
+    SwitchReason reason = SwitchReason::None;
+
+    bool operator==(const PointerStep&) const = default;
+};
+
+class PointerSwitch {
+public:
+    explicit PointerSwitch(SwitchTiming timing = {}, PointerMode mode = PointerMode::Drag);
+
+    // A press on the picture of slot (0: not on a picture; it only drops a carried picture).
+    PointerStep press(int slot, std::int64_t atMs);
+    PointerStep release(std::int64_t atMs);
+    PointerStep due(std::int64_t atMs);
+    // The window changed: a press being decided never counts.
+    void windowChanged() { filter_.windowChanged(); }
+    // The picture in the hand was put back (the run ended, the picture was sent home, it could not
+    // be taken after all): nothing is carried. A press still down stays as it is.
+    void putBack();
+
+    int carried() const { return carried_; }
+    // The button went down through press() and has not come up.
+    bool down() const { return down_; }
+    std::optional<std::int64_t> nextDueMs() const { return filter_.nextDueMs(); }
+    const SwitchTiming& timing() const { return filter_.timing(); }
+    PointerMode mode() const { return mode_; }
+
+private:
+    PointerStep taken(bool atRelease);
+
+    SwitchFilter filter_;
+    PointerMode mode_;
+    int pressedSlot_ = 0;  // the picture the press being decided began on
+    int carried_ = 0;
+    bool settled_ = false;  // carrying: the dropping press counted, the release drops
+    bool down_ = false;
+};
+
+// One event of the pointer for a table of cases: a press on a picture (slot, 0 = elsewhere) or the
+// release of the button.
+struct PointerEvent {
+    enum Kind : std::uint8_t { Press, Release } kind;
+    int slot;
+    std::int64_t atMs;
+};
+
+struct PointerMove {
+    PointerAction action;
+    int slot;
+    std::int64_t atMs;
+
+    bool operator==(const PointerMove&) const = default;
+};
+
+// What a student's pointer events do: the events in time order through a PointerSwitch, its timer
+// answered at the time it asked for. Only pick-ups, settles and drops are listed.
+std::vector<PointerMove> pointerMoves(const SwitchTiming& timing, PointerMode mode,
+                                      const std::vector<PointerEvent>& events);

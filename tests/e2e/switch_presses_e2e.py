@@ -11,6 +11,9 @@ surrounds is the selected one); the magenta frame is looked for on the screen be
   again).
 - Cal, timed scanning at one second with 2 loops: the highlight goes round the pictures twice,
   stops on the first and stays; a press starts it again without choosing a picture.
+- Dee, click to carry with acceptance 300 ms: a click of 100 ms on a picture does not pick it up,
+  one of 400 ms does; the carried picture follows the pointer, a click of 100 ms does not put it
+  down, one of 400 ms puts it into the box.
 
     tests/e2e/switch_presses_e2e.py [--build build] [--shots DIR] [--keep]
 """
@@ -35,6 +38,11 @@ Colour=#ff00ff
 """
 
 
+def hold_button(seconds):
+    """The mouse button held down for `seconds` where the pointer stands, in one run of xdotool."""
+    e2e.xdotool("mousedown", 1, "sleep", "%.3f" % seconds, "mouseup", 1)
+
+
 def hold(key, seconds):
     """The key held down for `seconds` (the press's length is the point of the test), in one run of
     xdotool so that starting a second one does not lengthen the press."""
@@ -45,6 +53,7 @@ STUDENTS = {
     "Ann": ({e2e.ACCESS_METHOD: 1}, "[Switch]\nAcceptanceMs=300\n"),
     "Bob": ({e2e.ACCESS_METHOD: 1, e2e.FEEDBACK: 1}, "[Switch]\nIgnoreRepeatsMs=200\n"),
     "Cal": ({e2e.ACCESS_METHOD: 3, 1: SCAN_INTERVAL}, "[Scanning]\nLoopsBeforePause=2\n"),
+    "Dee": ({e2e.ACCESS_METHOD: 5}, "[Switch]\nAcceptanceMs=300\n"),
 }
 
 
@@ -172,9 +181,37 @@ def loops(session, program, *task):
     leave(program)
 
 
+def carry(session, program, *task):
+    board, row, highlighted = start(program, "Dee", *task)
+    session.wait_quiet(QUIET)
+    step = 1
+    start_at = board.picture_centre(step)
+    box = e2e.centre(board.boxes[1])
+    e2e.move_pointer(*start_at)
+    hold_button(0.1)
+    e2e.move_pointer(*box)
+    check(stays(lambda: not board.moved(step), 1.0), "a click of 100 ms does not pick the picture up (Dee)")
+    e2e.move_pointer(*start_at)
+    hold_button(0.4)
+    e2e.move_pointer(box[0] + 10, box[1] + 10)
+    e2e.move_pointer(*box)
+    require(within(lambda: board.in_box(step, 1), 5.0), "after a click of 400 ms the picture follows the pointer")
+    hold_button(0.1)
+    e2e.move_pointer(box[0], box[1] + 40)
+    check(within(lambda: board.picture_centre(step)[1] >= box[1] + 30, 5.0),
+          "a click of 100 ms does not put the carried picture down: it goes on following the pointer")
+    e2e.move_pointer(*box)
+    hold_button(0.4)
+    check(board.settle_in(step, 1), "a click of 400 ms puts it into Box 1")
+    e2e.move_pointer(box[0], box[1] + 60)
+    check(stays(lambda: board.in_box(step, 1), 1.0), "and there it stays when the pointer moves on")
+    shot("carry_placed.png")
+    leave(program)
+
+
 def scenario(session):
     program, entry, descriptions = start_program(session)
-    for part in (acceptance, ignore_repeats, loops):
+    for part in (acceptance, ignore_repeats, loops, carry):
         part(session, program, entry, descriptions)
     check(program.quit() == 0, "Quit ends the program with 0")
 

@@ -42,6 +42,13 @@ void queueKeyEvent(QWidget* window, QEvent::Type type, Qt::Key key, bool autoRep
     QWindowSystemInterface::handleKeyEvent<Queue>(handle, type, key, Qt::NoModifier, QString(), autoRepeat);
 }
 
+void queueKeyEventAt(QWidget* window, QEvent::Type type, Qt::Key key, ulong timestamp) {
+    QWindow* handle = window->window()->windowHandle();
+    if (handle == nullptr) return;
+    using Queue = QWindowSystemInterface::AsynchronousDelivery;
+    QWindowSystemInterface::handleKeyEvent<Queue>(handle, timestamp, type, key, Qt::NoModifier);
+}
+
 WindowWithButton::WindowWithButton() : button(new QPushButton(QStringLiteral("Button"), &window)) {
     window.resize(400, 300);
     button->setGeometry(20, 20, 120, 60);

@@ -21,6 +21,8 @@ void queueMouseEvent(QWidget* window, QEvent::Type type, QPoint local, Qt::Mouse
 
 // One key event to the window, as the keyboard's repeat sends it when autoRepeat is set.
 void queueKeyEvent(QWidget* window, QEvent::Type type, Qt::Key key, bool autoRepeat = false);
+// The same with the window system's time of the event (milliseconds; 0: none).
+void queueKeyEventAt(QWidget* window, QEvent::Type type, Qt::Key key, ulong timestamp);
 
 // A shown window with one button, for input fixtures.
 struct WindowWithButton {

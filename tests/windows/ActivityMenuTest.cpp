@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ActivityWorld.h"
+#include "library/AccessProfileFile.h"
 
 using activity::MenuChoice;
 
@@ -136,6 +137,48 @@ TEST_F(ActivityMenu, TimedScanningMovesTheHighlightAfterTheIntervalAndSpaceDoesN
     EXPECT_GT(moves[1] - moves[0], 1.995);
     EXPECT_LT(moves[1] - moves[0], 2.02);
     EXPECT_EQ(result, MenuChoice::TaskList);  // the third choice was highlighted when Enter came
+}
+
+// With the student's "scan loops before pausing", the menu's timed scan stops as the board's does:
+// after two rounds over the three choices it waits on the first, and a press only starts it again.
+TEST_F(ActivityMenu, TimedScanningStopsAfterTheStudentsRoundsAndAPressStartsItAgain) {
+    StudentOptions.AccessMethod = 3;
+    StudentOptions.ScanInterval = 1;
+    StudentOptions.Narration = 2;
+    AccessProfile profile;
+    profile.scanLoopsBeforePause = 2;
+    world.p.writeFile(QStringLiteral("Ann.access"), formatAccessProfile(profile));
+    w->useAccessProfile();
+    const double start = world.p.clock.monotonicSeconds();
+    std::vector<std::pair<double, QPoint>> moves;
+    QPoint last;
+    bool spacePressed = false;
+    bool enterPressed = false;
+    const MenuChoice result = ask([&] {
+        const double now = world.p.clock.monotonicSeconds() - start;
+        if (waits == 1) last = w->ShapeContinueScan->pos();
+        if (w->ShapeContinueScan->pos() != last) {
+            last = w->ShapeContinueScan->pos();
+            moves.emplace_back(now, last);
+        }
+        if (now > 9.0 && !spacePressed) {
+            spacePressed = true;
+            QTest::keyClick(w, Qt::Key_Space);
+        }
+        if (now > 10.5 && !enterPressed) {
+            enterPressed = true;
+            QTest::keyClick(w, Qt::Key_Return);
+        }
+    });
+    // Six steps a second apart, the last back on the first choice; then nothing until the press
+    // at 9 s, a step a second after it, and Enter takes the choice highlighted then.
+    ASSERT_EQ(moves.size(), 7u);
+    EXPECT_LT(moves[5].first, 6.1);
+    EXPECT_EQ(moves[5].second, moves[2].second);
+    EXPECT_EQ(moves[5].second, QPoint(176, 82));  // the first choice
+    EXPECT_GT(moves[6].first, 10.0);
+    EXPECT_LT(moves[6].first, 10.1);
+    EXPECT_EQ(result, MenuChoice::SameTask);  // the same task again: the space press chose nothing
 }
 
 TEST_F(ActivityMenu, TimedScanningWithNarrationSaysEachChoiceAndMovesOn) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QEvent>
 #include <algorithm>
 #include <functional>
@@ -32,12 +33,16 @@ std::vector<SwitchAt> press(int atMs, Qt::Key key, int lengthMs) {
     return {{atMs, key, true}, {atMs + lengthMs, key, false}};
 }
 
-std::vector<SwitchAt> presses(std::initializer_list<std::vector<SwitchAt>> parts) {
-    std::vector<SwitchAt> all;
+// Events of several presses (switches or the mouse) in time order.
+template <typename Event>
+std::vector<Event> inTimeOrder(std::initializer_list<std::vector<Event>> parts) {
+    std::vector<Event> all;
     for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-    std::stable_sort(all.begin(), all.end(), [](const SwitchAt& a, const SwitchAt& b) { return a.atMs < b.atMs; });
+    std::stable_sort(all.begin(), all.end(), [](const Event& a, const Event& b) { return a.atMs < b.atMs; });
     return all;
 }
+
+std::vector<SwitchAt> presses(std::initializer_list<std::vector<SwitchAt>> parts) { return inTimeOrder(parts); }
 
 // What the board shows at a moment.
 struct Seen {
@@ -71,6 +76,8 @@ struct SwitchTimingActivity : ::testing::Test {
     }
 
     std::int64_t nowMs() { return std::llround(world.p.clock.monotonicSeconds() * 1000.0); }
+    // The window system's time of an event queued now: its own clock, on the fake clock's pace.
+    ulong eventTime() { return static_cast<ulong>(10'000 + nowMs()); }
 
     // Where the mouse presses: by default the picture of slot 1 (method 2) or the background.
     std::function<QPoint()> mouseAt;
@@ -81,10 +88,9 @@ struct SwitchTimingActivity : ::testing::Test {
                 StudentOptions.AccessMethod == 2 ? w->PicBase[1]->geometry().center() : QPoint(3, w->height() / 2);
             if (mouseAt) at = mouseAt();
             queueMouseEvent(w, e.down ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, at,
-                            e.down ? Qt::LeftButton : Qt::NoButton, Qt::LeftButton,
-                            static_cast<ulong>(10'000 + nowMs()));
+                            e.down ? Qt::LeftButton : Qt::NoButton, Qt::LeftButton, eventTime());
         } else {
-            queueKeyEvent(w, e.down ? QEvent::KeyPress : QEvent::KeyRelease, e.key);
+            queueKeyEventAt(w, e.down ? QEvent::KeyPress : QEvent::KeyRelease, e.key, eventTime());
         }
     }
 
@@ -212,6 +218,46 @@ INSTANTIATE_TEST_SUITE_P(
                  presses({press(0, Space, 400), press(1000, Space, 200), press(2000, Space, 350)}),
                  {{1900, 1, 0}, {2500, 2, 0}}}),
     [](const ::testing::TestParamInfo<StepCase>& instance) { return std::string(instance.param.name); });
+
+// Presses are timed by the window system's event times, not by when the program handles them: a
+// busy computer that handles a tap's release late does not make it a long press. An event
+// without a time (0) is timed when handled. Acting on release after 300 ms, so that the release
+// decides.
+TEST_F(SwitchTimingActivity, APressIsTimedByItsEventTimesAndWithoutThemWhenHandled) {
+    StudentOptions.AccessMethod = 1;
+    useProfile(timing(300, 0, true));
+    prepare(3);
+    struct KeyAt {
+        int atMs;  // when it is handled
+        bool down;
+        long eventTimeMs;  // its own time after the first event's (-1: none given)
+    };
+    // A 100 ms tap whose release is handled 300 ms late; a 400 ms press; a tap of no event
+    // time handled 400 ms after its press.
+    const std::vector<KeyAt> keys{{0, true, 0},        {400, false, 100}, {1000, true, 1000},
+                                  {1400, false, 1400}, {2000, true, -1},  {2400, false, -1}};
+    std::vector<int> slots;
+    ulong firstEventTime = 0;
+    std::size_t next = 0;
+    world.p.pump.script = [&](bool) {
+        if (originMs < 0) {
+            if (w->phase() != Phase::FirstPress) return;
+            originMs = nowMs();
+            firstEventTime = eventTime();
+        }
+        const int t = static_cast<int>(nowMs() - originMs);
+        while (next < keys.size() && keys[next].atMs <= t) {
+            const KeyAt& k = keys[next++];
+            const ulong at = k.eventTimeMs < 0 ? 0 : firstEventTime + static_cast<ulong>(k.eventTimeMs);
+            queueKeyEventAt(w, k.down ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Space, at);
+        }
+        if ((t == 900 || t == 1900 || t == 2900) && slots.size() < 3) slots.push_back(w->ScanSlot);
+        if (t >= 3000 && w->phase() != Phase::Idle) w->PicExit_Click();
+    };
+    world.runFlow(w, w->runScanningTask());
+    world.p.pump.script = nullptr;
+    EXPECT_EQ(slots, (std::vector<int>{0, 1, 2}));
+}
 
 // A press that began while the introduction still spoke does not count when its acceptance time
 // comes after the run began waiting for the student: the student pressed for something else.
@@ -532,6 +578,192 @@ INSTANTIATE_TEST_SUITE_P(
                                        [](const FormAnimation& a) { return a.LabGeneralInfo->geometry().center(); }},
                       SelectSwitchCase{"box", [](const FormAnimation& a) { return a.PicSeq[3]->geometry().center(); }}),
     [](const ::testing::TestParamInfo<SelectSwitchCase>& instance) { return std::string(instance.param.name); });
+
+// ---- The pointer methods: drag and drop (4), click to carry (5) ----
+
+// A mouse event at a time after the pointer run began waiting: a press, a release or a move, at a
+// place worked out when it is queued.
+struct MouseAt {
+    int atMs;
+    QEvent::Type type;
+    QPoint (*where)(const FormAnimation&);
+};
+
+QPoint onPicture1(const FormAnimation& a) { return a.PicBase[1]->geometry().center(); }
+// Where the pointer brings picture 1, held by its middle, well into box 1.
+QPoint overBox1(const FormAnimation& a) {
+    return a.PicSeq[1]->geometry().topLeft() + QPoint(8, 8) + (onPicture1(a) - a.PicBase[1]->pos());
+}
+
+std::vector<MouseAt> click(int atMs, int lengthMs, QPoint (*where)(const FormAnimation&)) {
+    return {{atMs, QEvent::MouseButtonPress, where}, {atMs + lengthMs, QEvent::MouseButtonRelease, where}};
+}
+
+std::vector<MouseAt> mouse(std::initializer_list<std::vector<MouseAt>> parts) { return inTimeOrder(parts); }
+
+MouseAt moveTo(int atMs, QPoint (*where)(const FormAnimation&)) { return {atMs, QEvent::MouseMove, where}; }
+
+// Picture 1 at a moment: in the student's hand (dragged or carried), where it lies, and the moves.
+struct PointerSeen {
+    int atMs;
+    bool inHand;
+    bool atHome;
+    bool inBox1;
+    int pictureMoves;
+
+    bool operator==(const PointerSeen&) const = default;
+};
+
+void PrintTo(const PointerSeen& s, std::ostream* os) {
+    *os << "{at " << s.atMs << " ms:" << (s.inHand ? " in the hand," : "") << (s.atHome ? " at home," : "")
+        << (s.inBox1 ? " in box 1," : "") << " moves " << s.pictureMoves << "}";
+}
+
+struct PointerCase {
+    const char* name;
+    int method;
+    AccessProfile profile;
+    std::vector<MouseAt> events;
+    std::vector<PointerSeen> expected;
+};
+
+void PrintTo(const PointerCase& c, std::ostream* os) { *os << c.name; }
+
+struct PointerPresses : SwitchTimingActivity, ::testing::WithParamInterface<PointerCase> {
+    bool buttonDown = false;
+    QPoint home;
+
+    void queuePointer(const MouseAt& e) {
+        const QPoint at = e.where(*w);
+        if (e.type == QEvent::MouseMove) {
+            // Click to carry follows the pointer itself, not the event.
+            QCursor::setPos(w->mapToGlobal(at));
+            queueMouseEvent(w, e.type, at, buttonDown ? Qt::LeftButton : Qt::NoButton, Qt::NoButton, eventTime());
+            return;
+        }
+        buttonDown = e.type == QEvent::MouseButtonPress;
+        QCursor::setPos(w->mapToGlobal(at));
+        queueMouseEvent(w, e.type, at, buttonDown ? Qt::LeftButton : Qt::NoButton, Qt::LeftButton, eventTime());
+    }
+
+    PointerSeen seenAt(int t) const {
+        const bool inHand = StudentOptions.AccessMethod == 5 ? w->HeldSlot == 1 : w->Dragging == 1;
+        return {t, inHand, w->PicBase[1]->pos() == home, BoxSlot[1] == 1, PictureMoves};
+    }
+};
+
+TEST_P(PointerPresses, CountAsTheStudentsTimingSays) {
+    const PointerCase& c = GetParam();
+    StudentOptions.AccessMethod = static_cast<std::int16_t>(c.method);
+    StudentOptions.FeedbackMode = 1;  // judged when the board is full: a picture stays where it lands
+    useProfile(c.profile);
+    prepare(3);
+    std::vector<PointerSeen> seen;
+    std::size_t next = 0;
+    std::size_t nextLook = 0;
+    const int endMs = c.expected.back().atMs + 50;
+    world.p.pump.script = [&](bool) {
+        if (originMs < 0) {
+            if (w->phase() != Phase::Waiting) return;
+            originMs = nowMs();
+            home = w->PicBase[1]->pos();
+        }
+        const int t = static_cast<int>(nowMs() - originMs);
+        while (nextLook < c.expected.size() && c.expected[nextLook].atMs <= t)
+            seen.push_back(seenAt(c.expected[nextLook++].atMs));
+        while (next < c.events.size() && c.events[next].atMs <= t) queuePointer(c.events[next++]);
+        if (t >= endMs && w->phase() != Phase::Idle) w->PicExit_Click();
+    };
+    world.runFlow(w, w->runPointerTask());
+    world.p.pump.script = nullptr;
+    EXPECT_EQ(seen, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, PointerPresses,
+    ::testing::Values(PointerCase{"drag_standard_settings_a_quick_drag_lands",
+                                  4,
+                                  {},
+                                  mouse({{{0, QEvent::MouseButtonPress, onPicture1}},
+                                         {moveTo(50, overBox1)},
+                                         {{100, QEvent::MouseButtonRelease, overBox1}}}),
+                                  {{300, false, false, true, 1}}},
+                      PointerCase{"drag_acceptance_300_a_quick_drag_leaves_the_picture_and_a_held_one_lands",
+                                  4,
+                                  timing(300),
+                                  // Pressed on the picture and dragged over box 1: let go after 100 ms, then
+                                  // after 500 ms (the picture stays until the press has lasted 300 ms, and then
+                                  // comes to the pointer).
+                                  mouse({{{0, QEvent::MouseButtonPress, onPicture1}},
+                                         {moveTo(50, overBox1)},
+                                         {{100, QEvent::MouseButtonRelease, overBox1}},
+                                         {{1000, QEvent::MouseButtonPress, onPicture1}},
+                                         {moveTo(1150, overBox1)},
+                                         {{1500, QEvent::MouseButtonRelease, overBox1}}}),
+                                  {{500, false, true, false, 0},
+                                   {1200, false, true, false, 0},
+                                   {1350, true, false, false, 0},
+                                   {1900, false, false, true, 1}}},
+                      PointerCase{"drag_without_ignore_repeats_a_bounce_after_the_drop_picks_it_up_again",
+                                  4,
+                                  {},
+                                  mouse({{{0, QEvent::MouseButtonPress, onPicture1}},
+                                         {moveTo(50, overBox1)},
+                                         {{100, QEvent::MouseButtonRelease, overBox1}},
+                                         click(130, 10, overBox1)}),
+                                  // Taken up and dropped where it lay: one move more.
+                                  {{500, false, false, true, 2}}},
+                      PointerCase{"drag_ignore_repeats_200_a_bounce_after_the_drop_does_nothing",
+                                  4,
+                                  timing(0, 200),
+                                  mouse({{{0, QEvent::MouseButtonPress, onPicture1}},
+                                         {moveTo(50, overBox1)},
+                                         {{100, QEvent::MouseButtonRelease, overBox1}},
+                                         click(130, 10, overBox1)}),
+                                  {{500, false, false, true, 1}}},
+                      PointerCase{"drag_act_on_release_is_read_as_on_press",
+                                  4,
+                                  timing(0, 0, true),
+                                  mouse({{{0, QEvent::MouseButtonPress, onPicture1}},
+                                         {moveTo(50, overBox1)},
+                                         {{100, QEvent::MouseButtonRelease, overBox1}}}),
+                                  {{30, true, true, false, 0}, {300, false, false, true, 1}}},
+                      PointerCase{"carry_acceptance_300_short_clicks_neither_pick_up_nor_drop",
+                                  5,
+                                  timing(300),
+                                  mouse({click(0, 100, onPicture1),
+                                         click(1000, 400, onPicture1),
+                                         {moveTo(1600, overBox1)},
+                                         click(2000, 100, overBox1),
+                                         click(3000, 400, overBox1)}),
+                                  {{300, false, true, false, 0},
+                                   {1250, false, true, false, 0},
+                                   {1500, true, true, false, 0},
+                                   {2500, true, false, false, 0},
+                                   {3500, false, false, true, 1}}},
+                      PointerCase{"carry_without_ignore_repeats_a_bouncing_pick_up_click_drops_at_once",
+                                  5,
+                                  {},
+                                  mouse({click(0, 40, onPicture1), click(70, 20, onPicture1)}),
+                                  {{300, false, true, false, 1}}},
+                      PointerCase{"carry_ignore_repeats_200_a_bouncing_pick_up_click_keeps_the_picture_in_the_hand",
+                                  5,
+                                  timing(0, 200),
+                                  mouse({click(0, 40, onPicture1),
+                                         click(70, 20, onPicture1),
+                                         {moveTo(500, overBox1)},
+                                         click(1000, 40, overBox1)}),
+                                  {{300, true, true, false, 0}, {1300, false, false, true, 1}}},
+                      PointerCase{
+                          "carry_act_on_release_picks_up_and_drops_as_each_click_is_let_go",
+                          5,
+                          timing(0, 0, true),
+                          mouse({click(0, 300, onPicture1), {moveTo(500, overBox1)}, click(1000, 200, overBox1)}),
+                          {{200, false, true, false, 0},
+                           {400, true, true, false, 0},
+                           {1100, true, false, false, 0},
+                           {1300, false, false, true, 1}}}),
+    [](const ::testing::TestParamInfo<PointerCase>& instance) { return std::string(instance.param.name); });
 
 // ---- The profile file ----
 
