@@ -1,7 +1,7 @@
 // Opening the task workshop and the task selection window on a library of 4000 tasks and 8000
 // pictures: the window is made, shown, its activation fills its lists (the workshop: the task list
-// and both picture lists, from one reading of the library), and it is drawn. Target: at most
-// 100 ms each.
+// and both picture lists, from one reading of the library, once its menu is drawn), and it is
+// drawn. Target: at most 100 ms each.
 
 #include "app/Globvars.h"
 #include "library/FileIds.h"
@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QListWidget>
 
@@ -69,11 +70,26 @@ TestPlatform& library() {
 
 void BM_OpenTheWorkshop(benchmark::State& state) {
     library();
+    // The workshop opens on its menu: the time until it is painted, apart from the lists filled
+    // right after.
+    struct FirstPaint : QObject {
+        QElapsedTimer clock;
+        double ms = -1;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint && ms < 0) ms = double(clock.nsecsElapsed()) / 1e6;
+            return false;
+        }
+    };
+    double drawnMs = 0;
     for (auto _ : state) {
+        FirstPaint painted;
+        painted.clock.start();
         auto* window = new FormMaint;
+        window->installEventFilter(&painted);
         window->show();
-        // The activation runs from the event loop once the window is shown.
+        // The activation runs from the event loop once the window is shown, the lists once it is drawn.
         while (window->ListTasks->count() < kTasks) QApplication::processEvents();
+        drawnMs += painted.ms;
         if (window->ListPics->count() != kPictures || window->ListPicStep->count() != kPictures)
             state.SkipWithError("a picture list was not filled");
         const QImage drawn = window->grab().toImage();
@@ -83,6 +99,7 @@ void BM_OpenTheWorkshop(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["files"] = kTasks + kPictures;
+    state.counters["menu_drawn_ms"] = benchmark::Counter(drawnMs, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_OpenTheWorkshop)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 

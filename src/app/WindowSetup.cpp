@@ -83,7 +83,11 @@ private:
 
 }  // namespace
 
-void afterNextPaint(QWidget* window, std::function<void()> then) { new PaintWatch(window, std::move(then)); }
+void afterNextPaint(QWidget* window, std::function<void()> then) {
+    new PaintWatch(window, std::move(then));
+    // A window painted already (before its activation ran) is painted again, once it is on screen.
+    window->update();
+}
 
 void prepareWindow(QWidget* window, bool fullScreen) {
     installAccessibility();

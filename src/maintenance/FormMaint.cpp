@@ -97,6 +97,7 @@ void FormMaint::addFrame(QFrame* frame) {
 }
 
 void FormMaint::showFrame(QFrame* frame) {
+    if (listsPending_ && frame != FrameTaskMaker) fillLibraryLists();
     Frames->setCurrentWidget(frame->parentWidget());
     // The keyboard starts at the frame's first control, in reading order.
     for (QWidget* w = frame->nextInFocusChain(); w != frame; w = w->nextInFocusChain()) {
@@ -132,14 +133,20 @@ void FormMaint::showEvent(QShowEvent* event) {
 
 void FormMaint::Form_Activate() {
     resetTaskSlots();
-    // Every list of this showing is filled from one reading of the library.
+    // Every list of this showing is filled from one reading of the library. The workshop opens
+    // on its menu, which shows none of them: they are filled once the menu is drawn, or when a
+    // page that shows them is asked for first.
     beginLibraryVisit();
-    fillLibraryLists();
+    listsPending_ = true;
+    afterNextPaint(this, [this] {
+        if (listsPending_) fillLibraryLists();
+    });
     updateStepButtons();
     showFrame(FrameTaskMaker);
 }
 
 void FormMaint::fillLibraryLists() {
+    listsPending_ = false;
     const Listing tasks = listLibraryTasks();
     TaskListFiles.clear();
     QStringList texts;

@@ -237,6 +237,8 @@ public:
     QString EditNarration;  // the path of temp.wav when the picture has a narration, else empty or "None"
 
     void Form_Activate();
+    // True from the activation until the lists of the showing are filled (after the first paint).
+    bool listsPending() const { return listsPending_; }
     void fillLibraryLists();
     void fillStepPictureList();
     void updateStepButtons();
@@ -412,6 +414,7 @@ private:
     void leaveWindow();
 
     ProblemsShownOnce shownProblems_;
+    bool listsPending_ = false;  // the lists of this showing are still to be filled
     Recorder recording_ = Recorder::None;
     // The narration and its caption before the running narration recording: a recording that
     // brings nothing keeps them.

@@ -86,6 +86,40 @@ TEST_F(TaskWizard, OpensOnItsMenuWithTheListsSortedAsTheTaskListShowsThem) {
     EXPECT_EQ(w->PictureListFiles.value(0), QStringLiteral("generated_pic_320000002.stp"));
 }
 
+// The workshop's menu shows no list: it is drawn before the library is read, and a page with the
+// lists asked for before that reads it then.
+TEST_F(TaskWizard, TheMenuIsDrawnBeforeTheLibraryIsReadAndAListPageReadsItFirst) {
+    library();
+    struct FirstPaint : QObject {
+        FormMaint* window = nullptr;
+        int tasksThen = -1;
+        bool eventFilter(QObject* watched, QEvent* e) override {
+            if (watched == window && e->type() == QEvent::Paint && tasksThen < 0)
+                tasksThen = window->ListTasks->count();
+            return false;
+        }
+    } watch;
+    w = qobject_cast<FormMaint*>(form(FormId::Maint));
+    watch.window = w;
+    w->installEventFilter(&watch);
+    open();
+    w->removeEventFilter(&watch);
+    EXPECT_EQ(watch.tasksThen, 0);
+    EXPECT_FALSE(w->listsPending());
+    EXPECT_EQ(w->ListTasks->count(), 1);
+    EXPECT_EQ(w->ListPics->count(), 3);
+
+    w->hide();
+    task(QStringLiteral("444444444"), QStringLiteral("Apple"), QStringLiteral("Hygiene"),
+         {QStringLiteral("a.stp"), QStringLiteral("b.stp")});
+    w->Form_Activate();
+    ASSERT_TRUE(w->listsPending());
+    w->CmdTMTasks->click();
+    EXPECT_FALSE(w->listsPending());
+    EXPECT_EQ(w->ListTasks->count(), 2);
+    EXPECT_EQ(frame(), w->FrameTMTaskSelect);
+}
+
 TEST_F(TaskWizard, TheMenuAndTheListsLeadWhereTheirButtonsSay) {
     open();
     const struct {

@@ -17,6 +17,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QListWidget>
+#include <QTest>
 
 // The workshop window on the test doubles, over a small library written into the test's data
 // folder: pictures with real images, tasks naming them.
@@ -36,11 +37,13 @@ struct Workshop : ::testing::Test {
         missing.save(p.path(QStringLiteral("aobj_missing_pic.jpg")), "JPG");
     }
 
-    // Shows the window as the main menu does and lets its activation run.
+    // Shows the window as the main menu does and lets its activation run, with the lists it fills
+    // once it is drawn.
     FormMaint* open() {
         showForm(FormId::Maint);
         QApplication::processEvents();
         w = qobject_cast<FormMaint*>(form(FormId::Maint));
+        for (int i = 0; i < 100 && w != nullptr && w->listsPending(); ++i) QTest::qWait(10);
         return w;
     }
 
