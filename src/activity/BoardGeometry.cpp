@@ -292,7 +292,7 @@ BoardGeometry layOutBoardVertical(const BoardInput& in) {
     const int margin = 50 - 5 * n;
     const int topArea = d.taskTitleHeight + 1 + margin;
     const int bottomArea = d.statusLineHeight + 1 + margin;
-    const int highlightRoom = in.options.accessMethod <= 3 ? 6 : 0;
+    const int highlightRoom = isPointing(in.options.accessMethod) ? 0 : 6;
     const int title = in.options.pictureTitles ? d.pictureTitleHeight : 0;
     int ph = px(double(h0 - (topArea + bottomArea + n * title + 2 * highlightRoom * n + (n - 1) * (50 - 4 * n))) / n);
     if (n == 2) ph = px(0.7 * ph);
@@ -325,13 +325,13 @@ BoardGeometry layOutBoardVertical(const BoardInput& in) {
     return g;
 }
 
-QString statusLineText(const QString& student, int accessMethod, std::int16_t scanInterval) {
+QString statusLineText(const QString& student, Access accessMethod, std::int16_t scanInterval) {
     QString controls;
-    switch (knownChoice(static_cast<std::int16_t>(accessMethod), kAccessMethodChoices)) {
-        case 2:
+    switch (accessMethod) {
+        case Access::Click:
             controls = QCoreApplication::translate("FormAnimation", " Controls: Touch window or mouse click selects");
             break;
-        case 3:
+        case Access::TimedScanning:
             // The number keeps the blank that stands for its sign: "set to  2 seconds".
             controls =
                 QCoreApplication::translate(
@@ -339,14 +339,14 @@ QString statusLineText(const QString& student, int accessMethod, std::int16_t sc
                 (scanInterval >= 0 ? QStringLiteral(" ") : QString()) + QString::number(scanInterval) +
                 QCoreApplication::translate("FormAnimation", " seconds");
             break;
-        case 4:
+        case Access::DragAndDrop:
             controls = QCoreApplication::translate("FormAnimation", " Controls: Drag and Drop with a mouse");
             break;
-        case 5:
+        case Access::ClickToCarry:
             controls = QCoreApplication::translate(
                 "FormAnimation", " Controls: Mouse click to pick up picture, second mouse click to place picture");
             break;
-        default:
+        case Access::TwoSwitchScanning:
             controls =
                 QCoreApplication::translate("FormAnimation", " Controls: 2 switches, <space> scans, <enter> selects");
             break;

@@ -122,7 +122,7 @@ BoardGeometry layOutBoard(const BoardInput& input);
 BoardGeometry layOutBoardVertical(const BoardInput& input);
 
 // The status line: who is logged on and how the student works the board.
-QString statusLineText(const QString& student, int accessMethod, std::int16_t scanInterval);
+QString statusLineText(const QString& student, Access accessMethod, std::int16_t scanInterval);
 
 // The picture the board shows for each step: the step's picture when the file exists, "0"
 // otherwise (the window shows the missing-picture card for it).

@@ -277,7 +277,7 @@ bool FormAnimation::eventFilter(QObject* watched, QEvent* event) {
     if (target == nullptr || target->window() != this) return false;
     if (mouseMove) {
         // Click to carry: the carried picture follows the pointer wherever it goes.
-        if (options_.accessMethod == 5 && HeldSlot != 0 && pointerMethod()) followCursor(HeldSlot);
+        if (options_.accessMethod == Access::ClickToCarry && HeldSlot != 0 && pointerMethod()) followCursor(HeldSlot);
         return false;
     }
     if (mouseButton) {

@@ -19,6 +19,7 @@
 #include "activity/AngleTables.h"
 #include "activity/BoardGeometry.h"
 #include "activity/BoardState.h"
+#include "activity/ContinueMenu.h"
 #include "activity/Flow.h"
 #include "activity/Glide.h"
 #include "activity/Motion.h"
@@ -145,7 +146,7 @@ public:
     Flow runScanningTask();
     Flow runPointerTask();
     // The after-task menu: 3 next task, 2 the same task again, 1 back to the task list.
-    FlowOf<int> askWhatNext();
+    FlowOf<activity::MenuChoice> askWhatNext();
 
     // The run the activity's flows wait in, and where it stands.
     activity::ActivityRun& run() { return run_; }
@@ -352,7 +353,7 @@ private:
     FlowOf<int> checkBoxes(activity::BoardLayout layout);
     Flow sendHomeFromBox(int box);
     void showBoxAgain(int box);
-    int menuMethod() const;
+    Access menuMethod() const;
     void untickTask(int position);
     void tidyTaskWindow();
 

@@ -17,13 +17,13 @@ static_assert(std::is_same_v<std::remove_cvref_t<decltype(SlotStep)>, SlotTable>
 namespace {
 
 // A task of n steps on a 1024 x 768 screen, the image controls at 100 x 75, slots in order.
-BoardInput board(int n, BoardLayout layout, bool titles = true, int accessMethod = 1) {
+BoardInput board(int n, BoardLayout layout, bool titles = true, Access accessMethod = Access::TwoSwitchScanning) {
     BoardInput in;
     in.screen = QSize(1024, 768);
     in.stepCount = n;
     in.options.layout = layout;
     in.options.pictureTitles = titles;
-    in.options.accessMethod = static_cast<std::int16_t>(accessMethod);
+    in.options.accessMethod = accessMethod;
     for (int k = 1; k <= n; ++k) {
         in.imageSize[k] = QSize(100, 75);
         in.slotStep[k] = static_cast<std::int16_t>(k);
@@ -186,23 +186,24 @@ TEST(BoardGeometry, VerticalRoomForTitlesAndHighlight) {
     struct Case {
         int n;
         bool titles;
-        int method;
+        Access method;
         int height, gap;
         std::vector<int> tops;
     };
     const Case cases[] = {
-        {5, true, 1, 77, 67, {62, 206, 350, 494, 638}},
-        {5, false, 1, 98, 46, {62, 206, 350, 494, 638}},
+        {5, true, Access::TwoSwitchScanning, 77, 67, {62, 206, 350, 494, 638}},
+        {5, false, Access::TwoSwitchScanning, 98, 46, {62, 206, 350, 494, 638}},
         // The pointer methods leave no room for the marquee.
-        {5, true, 4, 89, 55, {56, 200, 344, 488, 632}},
+        {5, true, Access::DragAndDrop, 89, 55, {56, 200, 344, 488, 632}},
+        {5, true, Access::ClickToCarry, 89, 55, {56, 200, 344, 488, 632}},
         // Two pictures: 0.7 of (768 - 236) / 2.
-        {2, true, 2, 186, 175, {77, 438}},
+        {2, true, Access::Click, 186, 175, {77, 438}},
     };
     for (const Case& c : cases) {
         const BoardGeometry g = layOutBoard(board(c.n, BoardLayout::TopToBottom, c.titles, c.method));
-        EXPECT_EQ(g.PictureHeight, c.height) << c.n << " " << c.titles << " " << c.method;
-        EXPECT_EQ(g.gap, c.gap) << c.n << " " << c.titles << " " << c.method;
-        EXPECT_EQ(tops(g, c.n), c.tops) << c.n << " " << c.titles << " " << c.method;
+        EXPECT_EQ(g.PictureHeight, c.height) << c.n << " " << c.titles << " " << storedValue(c.method);
+        EXPECT_EQ(g.gap, c.gap) << c.n << " " << c.titles << " " << storedValue(c.method);
+        EXPECT_EQ(tops(g, c.n), c.tops) << c.n << " " << c.titles << " " << storedValue(c.method);
         EXPECT_EQ(g.slots[1].picture.height(), c.height + (c.titles ? 21 : 0));
     }
 }
@@ -303,7 +304,7 @@ TEST(BoardGeometry, VideoAndReviewButtons) {
 TEST(BoardGeometry, StatusLineForEachAccessMethod) {
     const QString ann = QStringLiteral("Logged on as: Ann    ");
     struct Case {
-        int method;
+        std::int16_t method;  // as stored
         std::int16_t interval;
         const char* controls;
     };
@@ -320,7 +321,8 @@ TEST(BoardGeometry, StatusLineForEachAccessMethod) {
         {9, 0, " Controls: 2 switches, <space> scans, <enter> selects"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(statusLineText(QStringLiteral("Ann"), c.method, c.interval), ann + QString::fromUtf8(c.controls))
+        EXPECT_EQ(statusLineText(QStringLiteral("Ann"), accessOf(c.method), c.interval),
+                  ann + QString::fromUtf8(c.controls))
             << c.method;
     }
 }

@@ -126,7 +126,7 @@ TEST(ActivityMenuShot, TheMenuShowsItsThreeChoicesAndTheHighlightFramesTheFirst)
         SelectRequested = 1;
         w->run().wakeUp();
     };
-    EXPECT_EQ(world.result(w, w->askWhatNext()), 3);
+    EXPECT_EQ(world.result(w, w->askWhatNext()), activity::MenuChoice::NextTask);
     ASSERT_FALSE(shot.isNull());
     saveShot(shot, QStringLiteral("menu_scanning"));
     // The highlight frames the first choice with room on every side.
