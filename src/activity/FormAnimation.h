@@ -32,6 +32,10 @@
 #include "platform/MediaPlayer.h"
 #include "platform/Timer.h"
 
+namespace activity {
+struct LessonGeometry;
+}  // namespace activity
+
 class CaptionLabel;
 class QInputEvent;
 class ClickFrame;
@@ -344,6 +348,7 @@ private:
     void applyBoard();
     void applySlot(int k);
     bool captionsNeedTwoLines() const;
+    bool lessonCaptionsNeedTwoLines(const activity::LessonGeometry& g) const;
     void placeJumpStart(const activity::BoardState& beforeJumpStart);
     void loadImageAt(PictureBox* image, const QString& path, QSize size);
     // The picture of slot k ("0" for a file that has gone), or the missing-picture card.

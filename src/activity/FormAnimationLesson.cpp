@@ -53,6 +53,8 @@ void FormAnimation::createLessonControls() {
         LabShowTitleLesson[k] = new CaptionLabel(FrameLesson, QStringLiteral("LabShowTitleLesson%1").arg(k));
         LabShowTitleLesson[k]->setColors(kHeadingBackground, kHeadingText);
         LabShowTitleLesson[k]->setPixelSize(kPictureTitlePixels);
+        LabShowTitleLesson[k]->setMinimumPixelSize(kPictureTitleMinimumPixels);
+        LabShowTitleLesson[k]->setWrapsToTwoLines(true);
         LabShowTitleLesson[k]->resize(160, design.pictureTitleHeight / tpp);
         ImLesson[k]->hide();
         LabShowTitleLesson[k]->hide();
@@ -138,7 +140,12 @@ FormAnimation::Flow FormAnimation::playLesson() {
     // The hand's picture depends on the direction; its size sets where it starts.
     showOwnPicture(PicHandLesson, activity::layOutLesson(in).handFile);
     in.hand = PicHandLesson->size() * tpp;
-    const activity::LessonGeometry g = activity::layOutLesson(in);
+    activity::LessonGeometry g = activity::layOutLesson(in);
+    if (g.titlesVisible && lessonCaptionsNeedTwoLines(g)) {
+        // As on the board: every title gets room for two lines before a long one shrinks.
+        in.design.pictureTitleHeight = LabShowTitleLesson[1]->twoLineHeight() * tpp;
+        g = activity::layOutLesson(in);
+    }
 
     LabelLesson->setGeometry(activity::twipsToPixels(g.heading, tpp));
     LabelLessonTitle->setGeometry(activity::twipsToPixels(g.taskTitle, tpp));
@@ -247,4 +254,15 @@ void FormAnimation::placeLessonHand() {
     const QPoint pixels(activity::twipsToPixels(lessonHandTwips_.x(), lessonTwipsPerPixel_),
                         activity::twipsToPixels(lessonHandTwips_.y(), lessonTwipsPerPixel_));
     if (PicHandLesson->pos() != pixels) PicHandLesson->move(pixels);
+}
+
+bool FormAnimation::lessonCaptionsNeedTwoLines(const activity::LessonGeometry& g) const {
+    const int tpp = twipsPerPixel();
+    for (int p = 1; p <= std::clamp<int>(Task.StepCount, 0, kMaxSteps); ++p) {
+        const activity::LessonPicture& place = g.places[p];
+        const QString caption = escapeAmpersands(Task.StepDescription[place.step]);
+        if (LabShowTitleLesson[1]->needsTwoLines(caption, activity::twipsToPixels(place.title, tpp).width()))
+            return true;
+    }
+    return false;
 }

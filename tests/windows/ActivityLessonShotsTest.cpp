@@ -7,6 +7,7 @@
 #include <QDir>
 
 #include "ActivityWorld.h"
+#include "activity/ActivityWidgets.h"
 #include "library/PathHelpers.h"
 
 namespace {
@@ -22,30 +23,37 @@ void save(const QImage& shot, const char* name) {
 
 class ActivityLessonShots : public ::testing::TestWithParam<std::int16_t> {};
 
-TEST_P(ActivityLessonShots, TheLessonShowsThePicturesInOrderWithTheHandAtTheThirdStep) {
-    ActivityWorld world;
+// Plays the review of a default task in this layout; the screen when the hand is at the
+// second "Next is".
+QImage reviewShot(ActivityWorld& world, std::int16_t layout, const QString& task, TestAnimation** window) {
     AppFolder = contentFolder();
     QDir::setCurrent(AppFolder);
-    StudentOptions.LayoutDirection = GetParam();
+    StudentOptions.LayoutDirection = layout;
     StudentOptions.BackgroundColor = 4;
     StudentOptions.PictureTitles = 1;
     StudentOptions.ReviewButton = 1;
-    TestAnimation* w = world.layOut(QStringLiteral("generated_task_310000004.tsk"));
-    ASSERT_EQ(Task.StepCount, 5);
+    TestAnimation* w = world.layOut(task);
+    *window = w;
     w->realLessonAndVideo = true;
     QImage shot;
-    int stepSentences = 0;
     world.p.pump.script = [&](bool isWait) {
         if (!isWait || WaitingForSound != 1 || !shot.isNull()) return;
         const QStringList said = world.said();
         if (said.isEmpty() || said.back() != QStringLiteral("aobj_next_is.wav")) return;
         if (said.count(QStringLiteral("aobj_next_is.wav")) == 2) shot = w->grab().toImage();
-        ++stepSentences;
     };
     w->run().setPhase(activity::Phase::Waiting);
     w->PicPlayLesson_Click();
     world.runFlow(w, w->servePlayRequests());
     world.p.pump.script = nullptr;
+    return shot;
+}
+
+TEST_P(ActivityLessonShots, TheLessonShowsThePicturesInOrderWithTheHandAtTheThirdStep) {
+    ActivityWorld world;
+    TestAnimation* w = nullptr;
+    const QImage shot = reviewShot(world, GetParam(), QStringLiteral("generated_task_310000004.tsk"), &w);
+    ASSERT_EQ(Task.StepCount, 5);
     ASSERT_FALSE(shot.isNull());
     save(shot, GetParam() == 1   ? "lesson_left_to_right"
                : GetParam() == 2 ? "lesson_top_to_bottom"
@@ -60,6 +68,24 @@ TEST_P(ActivityLessonShots, TheLessonShowsThePicturesInOrderWithTheHandAtTheThir
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ActivityLessonShots, ::testing::Values(1, 2, 3));
+
+// Ten pictures in the review's row: their titles wrap to two lines and stay at 14 pixels or more.
+TEST(ActivityLessonShot, TenStepTitlesWrapAndStayReadable) {
+    ActivityWorld world;
+    TestAnimation* w = nullptr;
+    const QImage shot = reviewShot(world, 1, QStringLiteral("generated_task_310000009.tsk"), &w);
+    ASSERT_EQ(Task.StepCount, 10);
+    ASSERT_FALSE(shot.isNull());
+    save(shot, "lesson_ten_steps");
+    int wrapped = 0;
+    for (int p = 1; p <= 10; ++p) {
+        const CaptionLabel::Fit fit = w->LabShowTitleLesson[p]->fitted();
+        EXPECT_GE(fit.pixels, 14) << p;
+        EXPECT_GE(w->LabShowTitleLesson[p]->height(), w->LabShowTitleLesson[p]->twoLineHeight() - 2) << p;
+        if (fit.lines.size() == 2) ++wrapped;
+    }
+    EXPECT_GE(wrapped, 5);
+}
 
 TEST(ActivityTelevisionShot, TheTelevisionStandsInTheMiddleDuringTheAnnouncement) {
     ActivityWorld world;
