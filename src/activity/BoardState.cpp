@@ -8,11 +8,11 @@ namespace activity {
 BoardOptions boardOptions(const StudentOptionsRecord& options, int stepCount) {
     BoardOptions result;
     result.layout = static_cast<BoardLayout>(knownChoice(options.LayoutDirection, kLayoutDirectionChoices));
-    result.accessMethod = knownChoice(options.AccessMethod, kAccessMethodChoices);
+    result.accessMethod = accessOf(options.AccessMethod);
     result.pictureTitles = options.PictureTitles == 1;
     result.numberedBoxes = knownChoice(options.BoxStyle, kOnOffChoices) == 1;
     result.immediateFeedback = options.FeedbackMode == 2;
-    result.shuffleMode = knownChoice(options.ShuffleMode, kShuffleModeChoices);
+    result.shuffleMode = shuffleOrderOf(options.ShuffleMode);
     result.scanInterval = options.ScanInterval;
     result.videoButton = options.VideoButton == 1;
     result.reviewButton = options.ReviewButton == 1;

@@ -24,12 +24,12 @@ inline bool isVertical(BoardLayout layout) { return layout == BoardLayout::TopTo
 // of several choices fall back to the first choice for a value that is not one of them.
 struct BoardOptions {
     BoardLayout layout = BoardLayout::LeftToRight;
-    std::int16_t accessMethod = 1;   // 1 two-switch scan, 2 click, 3 timed scan, 4 drag, 5 carry
+    Access accessMethod = Access::TwoSwitchScanning;
     bool pictureTitles = true;       // titles over the pictures
     bool numberedBoxes = true;       // numbered box cards (else the blank card)
     bool immediateFeedback = false;  // judge each placement at once (else when all are placed)
-    std::int16_t shuffleMode = 1;    // 1 random, 2 never in order, 3 always in order
-    std::int16_t scanInterval = 0;   // seconds per timed scan step
+    ShuffleOrder shuffleMode = ShuffleOrder::Random;
+    std::int16_t scanInterval = 0;  // seconds per timed scan step
     bool videoButton = false;
     bool reviewButton = false;
     // The jump-start row for this task's step count: entry p == 1 places step p in advance.

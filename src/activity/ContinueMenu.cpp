@@ -4,18 +4,6 @@
 
 namespace activity {
 
-int menuResult(MenuChoice choice) {
-    switch (choice) {
-        case MenuChoice::SameTask:
-            return kMenuSameTask;
-        case MenuChoice::TaskList:
-            return kMenuTaskList;
-        case MenuChoice::NextTask:
-            break;
-    }
-    return kMenuNextTask;
-}
-
 MenuChoice nextMenuChoice(MenuChoice choice) {
     switch (choice) {
         case MenuChoice::NextTask:

@@ -9,12 +9,8 @@
 // that frames one of them. Positions inside the menu's panel are twips.
 namespace activity {
 
-// The choices, top to bottom, and what the menu returns for each.
+// The choices, top to bottom (the number is the place: 1 at the top).
 enum class MenuChoice { NextTask = 1, SameTask = 2, TaskList = 3 };
-inline constexpr int kMenuNextTask = 3;
-inline constexpr int kMenuSameTask = 2;
-inline constexpr int kMenuTaskList = 1;
-int menuResult(MenuChoice choice);
 
 // The highlight moves down through the choices and back to the top.
 MenuChoice nextMenuChoice(MenuChoice choice);

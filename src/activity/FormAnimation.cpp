@@ -88,6 +88,8 @@ void FormAnimation::createBoardControls() {
         LabShowTitle[k] = new CaptionLabel(PicBase[k], QStringLiteral("LabShowTitle%1").arg(k));
         LabShowTitle[k]->setColors(kTitleBackground, kTitleText);
         LabShowTitle[k]->setPixelSize(kPictureTitlePixels);
+        LabShowTitle[k]->setMinimumPixelSize(kPictureTitleMinimumPixels);
+        LabShowTitle[k]->setWrapsToTwoLines(true);
         LabShowTitle[k]->resize(kDesignImageSize.width(), design.pictureTitleHeight);
         LabShowTitle[k]->setCaption(QStringLiteral("Label1"));
         PicBase[k]->hide();
@@ -275,7 +277,7 @@ bool FormAnimation::eventFilter(QObject* watched, QEvent* event) {
     if (target == nullptr || target->window() != this) return false;
     if (mouseMove) {
         // Click to carry: the carried picture follows the pointer wherever it goes.
-        if (options_.accessMethod == 5 && HeldSlot != 0 && pointerMethod()) followCursor(HeldSlot);
+        if (options_.accessMethod == Access::ClickToCarry && HeldSlot != 0 && pointerMethod()) followCursor(HeldSlot);
         return false;
     }
     if (mouseButton) {

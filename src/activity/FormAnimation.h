@@ -19,6 +19,7 @@
 #include "activity/AngleTables.h"
 #include "activity/BoardGeometry.h"
 #include "activity/BoardState.h"
+#include "activity/ContinueMenu.h"
 #include "activity/Flow.h"
 #include "activity/Glide.h"
 #include "activity/Motion.h"
@@ -145,7 +146,7 @@ public:
     Flow runScanningTask();
     Flow runPointerTask();
     // The after-task menu: 3 next task, 2 the same task again, 1 back to the task list.
-    FlowOf<int> askWhatNext();
+    FlowOf<activity::MenuChoice> askWhatNext();
 
     // The run the activity's flows wait in, and where it stands.
     activity::ActivityRun& run() { return run_; }
@@ -342,6 +343,7 @@ private:
     void showLoadingProblem(const QString& problem);
     void applyBoard();
     void applySlot(int k);
+    bool captionsNeedTwoLines() const;
     void placeJumpStart(const activity::BoardState& beforeJumpStart);
     void loadImageAt(PictureBox* image, const QString& path, QSize size);
     // The picture of slot k ("0" for a file that has gone), or the missing-picture card.
@@ -351,7 +353,7 @@ private:
     FlowOf<int> checkBoxes(activity::BoardLayout layout);
     Flow sendHomeFromBox(int box);
     void showBoxAgain(int box);
-    int menuMethod() const;
+    Access menuMethod() const;
     void untickTask(int position);
     void tidyTaskWindow();
 
@@ -433,7 +435,8 @@ private:
     int highlightedSlot_ = 0;  // the slot highlightSlot last surrounded
     // The bar, its buttons, the captions and their fonts at the sizes of this screen.
     void fitToScreen(QSize screen);
-    static constexpr int kPictureTitlePixels = 16;  // on a 768-pixel screen
+    static constexpr int kPictureTitlePixels = 16;         // on a 768-pixel screen
+    static constexpr int kPictureTitleMinimumPixels = 14;  // wrapped to two lines before smaller
     static constexpr int kTaskTitlePixels = 24;
     static constexpr int kStatusPixels = 13;
     // The scan's stops beyond the pictures: the buttons on screen, when the student's profile

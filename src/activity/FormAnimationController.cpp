@@ -15,12 +15,6 @@
 #include "library/PathHelpers.h"
 #include "platform/Services.h"
 
-namespace {
-
-bool isPointerMethod(int method) { return method == 4 || method == 5; }
-
-}  // namespace
-
 void FormAnimation::Form_Activate() {
     if (activityRunning_) return;
     activityRunning_ = true;
@@ -54,11 +48,11 @@ FormAnimation::Flow FormAnimation::runTaskQueue() {
         untickTask(ChosenTaskIndex[i]);
         if (TaskInvalid == 1) break;
         if (ExitRequested == 1 || ExitEarlyRequested == 1 || leaving_) break;
-        const int choice = co_await askWhatNext();
-        if (choice == 1) break;
+        const activity::MenuChoice choice = co_await askWhatNext();
+        if (choice == activity::MenuChoice::TaskList) break;
         // After the last task the next one is the first again: only the menu, an exit or an
         // invalid task ends the queue.
-        if (choice == 3) i = i % count + 1;
+        if (choice == activity::MenuChoice::NextTask) i = i % count + 1;
     }
     stopWave();
     ExitRequested = 0;
@@ -86,7 +80,7 @@ FormAnimation::Flow FormAnimation::loadAndRunTask(QString taskFile) {
         }
     }
     beforeRun_ = false;
-    if (isPointerMethod(StudentOptions.AccessMethod)) {
+    if (isPointing(accessOf(StudentOptions.AccessMethod))) {
         co_await runPointerTask();
     } else {
         co_await runScanningTask();
@@ -109,8 +103,7 @@ FormAnimation::Flow FormAnimation::runScanningTask() {
 
     ScanRequested = 0;
     SelectRequested = 0;
-    const int method = options_.accessMethod;
-    if (method == 1) {
+    if (options_.accessMethod == Access::TwoSwitchScanning) {
         // Nothing happens on the board until the first press of the scan switch.
         enterPhase(activity::Phase::FirstPress);
         while (ScanRequested != 1) {
@@ -139,13 +132,13 @@ FormAnimation::Flow FormAnimation::runPointerTask() {
 
     ScanSlot = 1;
     resetPointerState();  // Dragging, PointerButtonDown, the carried picture
-    const int method = options_.accessMethod;
+    const bool carrying = options_.accessMethod == Access::ClickToCarry;
     // Click to carry: the picture follows the pointer also when no button is held.
     const auto trackPointer = [this](bool on) {
         setMouseTracking(on);
         for (QWidget* child : findChildren<QWidget*>()) child->setMouseTracking(on);
     };
-    if (method == 5) trackPointer(true);
+    if (carrying) trackPointer(true);
     while (ExitRequested != 1) {
         enterPhase(activity::Phase::Waiting);
         const int going = co_await checkSequence();
@@ -170,7 +163,7 @@ FormAnimation::Flow FormAnimation::runPointerTask() {
         co_await servePlayRequests();
         co_await finishPendingDrops();
     }
-    if (method == 5) trackPointer(false);
+    if (carrying) trackPointer(false);
     resetPointerState();
 }
 

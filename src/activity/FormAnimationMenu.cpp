@@ -23,13 +23,11 @@ namespace {
 // The highlight's design size in twips: it frames a choice with about 30 pixels to spare.
 const QSize kHighlightTwips(10005, 3195);
 
-bool scansTheMenu(int method) { return method == 1 || method == 3; }
-
 }  // namespace
 
-int FormAnimation::menuMethod() const { return knownChoice(StudentOptions.AccessMethod, kAccessMethodChoices); }
+Access FormAnimation::menuMethod() const { return accessOf(StudentOptions.AccessMethod); }
 
-FormAnimation::FlowOf<int> FormAnimation::askWhatNext() {
+FormAnimation::FlowOf<activity::MenuChoice> FormAnimation::askWhatNext() {
     enterPhase(activity::Phase::Menu);
     const QStringList prompts = {QString(), insertPath(activity::files::kNextActivity),
                                  insertPath(activity::files::kSameActivity),
@@ -68,9 +66,9 @@ FormAnimation::FlowOf<int> FormAnimation::askWhatNext() {
     }();
     ShapeContinueScan->resize(sizeToPixels(kHighlightTwips));
 
-    const int method = menuMethod();
+    const Access method = menuMethod();
     activity::MenuChoice choice = activity::MenuChoice::NextTask;
-    if (scansTheMenu(method)) {
+    if (isScanning(method)) {
         ShapeContinueScan->move(toPixels(menu.firstHighlight));
         highlightChoiceForAccess(static_cast<int>(choice));
         ShapeContinueScan->show();
@@ -90,7 +88,7 @@ FormAnimation::FlowOf<int> FormAnimation::askWhatNext() {
     // timing: the first choice's extra time, and a stop after the rounds until a press.
     ScanClock menuScan(scanTimingOf(access_, StudentOptions.ScanInterval));
     menuScan.startRound(switchClockMs(), 3);
-    const bool narrate = StudentOptions.Narration == 1 && scansTheMenu(method);
+    const bool narrate = StudentOptions.Narration == 1 && isScanning(method);
     // The menu says each choice as the highlight reaches it; a press meanwhile is taken at once
     // (it cuts the saying short), so a switch user never has to wait for the word to end.
     const auto pressed = [this] {
@@ -104,47 +102,59 @@ FormAnimation::FlowOf<int> FormAnimation::askWhatNext() {
         sound.endSentence();
     }
 
-    int result = 0;
-    while (result == 0) {
+    bool chosen = false;
+    activity::MenuChoice result = activity::MenuChoice::TaskList;
+    while (!chosen) {
         double untilStep = -1.0;
         const std::optional<std::int64_t> stepDue = menuScan.nextStepMs();
         // The step is due once the time is over (strictly); a press being decided holds the
         // highlight (its decision wakes the run).
-        if (method == 3 && stepDue && !switches_.undecided()) {
+        if (method == Access::TimedScanning && stepDue && !switches_.undecided()) {
             untilStep = static_cast<double>(std::max<std::int64_t>(0, *stepDue - switchClockMs())) / 1000.0 + 0.001;
         }
         // A press this method does not use is dropped here, so it neither cuts a saying short
         // again nor keeps the wait below from waiting. Stopped after its rounds, timed scanning
         // takes either switch to go on.
-        if (method != 1 && !(method == 3 && menuScan.stopped())) ScanRequested = 0;
-        if (!scansTheMenu(method)) SelectRequested = 0;
+        if (method != Access::TwoSwitchScanning && !(method == Access::TimedScanning && menuScan.stopped()))
+            ScanRequested = 0;
+        if (!isScanning(method)) SelectRequested = 0;
         // A press that cut the saying short is acted on at once.
         if (!pressed()) co_await run_.wake(untilStep);
         bool moveHighlight = false;
         if (leaving_) {
-            result = 1;
+            chosen = true;
+            result = activity::MenuChoice::TaskList;
         } else if (NextTaskClicked == 1 || SameTaskClicked == 1 || TaskListClicked == 1) {
-            result = NextTaskClicked == 1 ? 3 : (SameTaskClicked == 1 ? 2 : 1);
-        } else if (method == 1) {
+            chosen = true;
+            result = NextTaskClicked == 1   ? activity::MenuChoice::NextTask
+                     : SameTaskClicked == 1 ? activity::MenuChoice::SameTask
+                                            : activity::MenuChoice::TaskList;
+        } else if (method == Access::TwoSwitchScanning) {
             if (ScanRequested == 1) {
                 ScanRequested = 0;
                 moveHighlight = true;
             }
-            if (SelectRequested == 1) result = activity::menuResult(choice);
-        } else if (method == 3 && menuScan.stopped()) {
+            if (SelectRequested == 1) {
+                chosen = true;
+                result = choice;
+            }
+        } else if (method == Access::TimedScanning && menuScan.stopped()) {
             // Stopped after its rounds on the first choice: a press only starts the scan again.
             if (SelectRequested == 1 || ScanRequested == 1) {
                 SelectRequested = 0;
                 ScanRequested = 0;
                 menuScan.startRound(switchClockMs(), 3);
             }
-        } else if (method == 3) {
+        } else if (method == Access::TimedScanning) {
             // On the monotonic clock: the highlight keeps moving across midnight.
             const std::optional<std::int64_t> due = menuScan.nextStepMs();
             if (due && switchClockMs() > *due && !switches_.undecided()) moveHighlight = true;
-            if (SelectRequested == 1) result = activity::menuResult(choice);
+            if (SelectRequested == 1) {
+                chosen = true;
+                result = choice;
+            }
         }
-        if (result == 0 && moveHighlight) {
+        if (!chosen && moveHighlight) {
             choice = activity::nextMenuChoice(choice);
             ShapeContinueScan->move(toPixels(menu.highlight[static_cast<int>(choice)]));
             highlightChoiceForAccess(static_cast<int>(choice));
@@ -154,7 +164,7 @@ FormAnimation::FlowOf<int> FormAnimation::askWhatNext() {
                 sound.endSentence();
             }
             // The time on the choice counts from the end of its saying.
-            if (method == 3) menuScan.stepped(switchClockMs());
+            if (method == Access::TimedScanning) menuScan.stepped(switchClockMs());
         }
     }
     highlightChoiceForAccess(0);
@@ -163,14 +173,14 @@ FormAnimation::FlowOf<int> FormAnimation::askWhatNext() {
 }
 
 void FormAnimation::FrameContinue_Click() {
-    if (scansTheMenu(menuMethod()) && takesInput(phase(), activity::Input::Select)) SelectRequested = 1;
+    if (isScanning(menuMethod()) && takesInput(phase(), activity::Input::Select)) SelectRequested = 1;
     run_.wakeUp();
 }
 
 // A choice clicked: scanning, the highlighted choice is taken; else the one clicked.
 void FormAnimation::ImageContinueNext_Click() {
     if (!takesInput(phase(), activity::Input::Choice)) return;
-    if (scansTheMenu(menuMethod()))
+    if (isScanning(menuMethod()))
         SelectRequested = 1;
     else
         NextTaskClicked = 1;
@@ -179,7 +189,7 @@ void FormAnimation::ImageContinueNext_Click() {
 
 void FormAnimation::ImageContinueReplay_Click() {
     if (!takesInput(phase(), activity::Input::Choice)) return;
-    if (scansTheMenu(menuMethod()))
+    if (isScanning(menuMethod()))
         SelectRequested = 1;
     else
         SameTaskClicked = 1;
@@ -188,7 +198,7 @@ void FormAnimation::ImageContinueReplay_Click() {
 
 void FormAnimation::ImageContinueTask_Click() {
     if (!takesInput(phase(), activity::Input::Choice)) return;
-    if (scansTheMenu(menuMethod()))
+    if (isScanning(menuMethod()))
         SelectRequested = 1;
     else
         TaskListClicked = 1;

@@ -20,11 +20,11 @@ const QString kDropSound = QStringLiteral("aobj_drop_pic.wav");
 
 }  // namespace
 
-bool FormAnimation::pointerMethod() const { return options_.accessMethod == 4 || options_.accessMethod == 5; }
+bool FormAnimation::pointerMethod() const { return isPointing(options_.accessMethod); }
 
 void FormAnimation::Picture_MouseDown(int slot, QPoint cursor, std::int64_t atMs) {
     // Click to carry takes its presses in carryPress, before they reach a picture.
-    if (options_.accessMethod != 4 || pictureIgnoresInput(slot)) return;
+    if (options_.accessMethod != Access::DragAndDrop || pictureIgnoresInput(slot)) return;
     usePointerMode();
     pressCursor_ = cursor;
     pointerNow_ = cursor;
@@ -40,7 +40,7 @@ void FormAnimation::pickUp(int slot) {
     }
     Dragging = 1;
     PointerButtonDown = 1;
-    if (options_.accessMethod == 5) HeldSlot = static_cast<std::int16_t>(slot);
+    if (options_.accessMethod == Access::ClickToCarry) HeldSlot = static_cast<std::int16_t>(slot);
     ++pickUps_[slot];
     setCursor(handCursor_);
     // Grabbed where the button went down; the picture catches up with the pointer as it moves.
@@ -48,7 +48,7 @@ void FormAnimation::pickUp(int slot) {
     GrabOffsetX = static_cast<std::int16_t>(offset.x());
     GrabOffsetY = static_cast<std::int16_t>(offset.y());
     // A drag picked up after its acceptance time: the picture comes to the pointer at once.
-    if (options_.accessMethod == 4 && pointerNow_ != pressCursor_) {
+    if (options_.accessMethod == Access::DragAndDrop && pointerNow_ != pressCursor_) {
         PicBase[slot]->move(activity::followCursor(pointerNow_, offset));
     }
     PicBase[slot]->raise();
@@ -56,7 +56,7 @@ void FormAnimation::pickUp(int slot) {
 }
 
 void FormAnimation::Picture_MouseMove(int slot, QPoint cursor) {
-    if (options_.accessMethod != 4) return;
+    if (options_.accessMethod != Access::DragAndDrop) return;
     pointerNow_ = cursor;  // also while a press waits for its acceptance time
     // A picture picked up before a sentence began stays in the student's hand while it plays.
     if (Dragging != 1 || slot < 1 || slot > Task.StepCount) return;
@@ -66,14 +66,14 @@ void FormAnimation::Picture_MouseMove(int slot, QPoint cursor) {
 
 void FormAnimation::Picture_MouseUp(int, std::int64_t atMs) {
     // Click to carry takes its releases in carryPress.
-    if (options_.accessMethod != 4) return;
+    if (options_.accessMethod != Access::DragAndDrop) return;
     actOnPointer(pointer_.release(atMs));
 }
 
 // Click to carry: every press on a picture, and while a picture is carried every press anywhere
 // in the window (the dropping click, wherever it lands), and the releases of those presses.
 bool FormAnimation::carryPress(QEvent* event, QWidget* target) {
-    if (options_.accessMethod != 5) return false;
+    if (options_.accessMethod != Access::ClickToCarry) return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
     if (event->type() == QEvent::MouseButtonRelease) {
         if (!pointer_.down()) return false;
@@ -168,15 +168,15 @@ void FormAnimation::pointerTimerDue() {
 }
 
 void FormAnimation::usePointerMode() {
-    const PointerMode mode = options_.accessMethod == 5 ? PointerMode::Carry : PointerMode::Drag;
+    const PointerMode mode = options_.accessMethod == Access::ClickToCarry ? PointerMode::Carry : PointerMode::Drag;
     if (pointer_.mode() == mode || pointer_.down() || pointer_.carried() != 0) return;
     pointer_ = PointerSwitch(switchTimingOf(access_), mode);
 }
 
 void FormAnimation::resetPointerState() {
     // The student's timing for this run's method; a press still down is not the run's.
-    pointer_ =
-        PointerSwitch(switchTimingOf(access_), options_.accessMethod == 5 ? PointerMode::Carry : PointerMode::Drag);
+    pointer_ = PointerSwitch(switchTimingOf(access_),
+                             options_.accessMethod == Access::ClickToCarry ? PointerMode::Carry : PointerMode::Drag);
     armPointerTimer();
     HeldSlot = 0;
     Dragging = 0;

@@ -79,7 +79,7 @@ void FormAnimation::recordResults() {
     r.IncorrectMoves = IncorrectMoves;
     r.PictureMoves = PictureMoves;
     // The method the task was run with (an unknown stored value runs as the first).
-    r.AccessMethod = options_.accessMethod;
+    r.AccessMethod = storedValue(options_.accessMethod);
     r.ScanInterval = StudentOptions.ScanInterval;
     r.jumpStartedSteps = jumpStartedSteps(StudentOptions, Task.StepCount);
     r.taskSeconds = platform::clock().monotonicSeconds() - taskStartSeconds_;

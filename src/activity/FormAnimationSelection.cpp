@@ -24,9 +24,7 @@ const QString kSilenceOneSecond = QStringLiteral("aobj_silence_1sec.wav");
 const QString kHandCursor = QStringLiteral("aobj_hand.ico");
 constexpr double kCueEndCheckSeconds = 0.02;
 
-QString accessInstructions(int method) { return QStringLiteral("aobj_access_%1.wav").arg(method); }
-
-bool scansWithSwitches(int method) { return method == 1 || method == 3; }
+QString accessInstructions(Access method) { return QStringLiteral("aobj_access_%1.wav").arg(storedValue(method)); }
 
 // A click: the button let go over the control it was pressed on (the control keeps the mouse
 // from the press to the release).
@@ -157,7 +155,7 @@ bool FormAnimation::pictureClickCounts() {
 void FormAnimation::ImBase_Click(int slot) {
     if (pointerMethod() || !pictureClickCounts() || pictureIgnoresInput(slot)) return;
     // Scanning, the highlighted picture is chosen, not the clicked one.
-    if (scansWithSwitches(options_.accessMethod)) SelectRequested = 1;
+    if (isScanning(options_.accessMethod)) SelectRequested = 1;
     if (ClickSelectEnabled == 1) {
         ClickedSlot = static_cast<std::int16_t>(slot);
         ++clicks_;
@@ -173,7 +171,7 @@ void FormAnimation::PicBase_Click(int slot) {
 
 void FormAnimation::ImSeq_Click() {
     if (!pictureClickCounts()) return;
-    if (scansWithSwitches(options_.accessMethod) && activity::takesInput(run_.phase(), activity::Input::Select))
+    if (isScanning(options_.accessMethod) && activity::takesInput(run_.phase(), activity::Input::Select))
         SelectRequested = 1;
 }
 
@@ -193,8 +191,7 @@ FormAnimation::Flow FormAnimation::introduceTask() {
     auto hand = readPicture(insertPath(kHandCursor));
     handCursor_ = hand ? QCursor(QPixmap::fromImage(*hand)) : QCursor(Qt::ClosedHandCursor);
     if (StudentOptions.AudioInstructions == 1) {
-        const int method = knownChoice(StudentOptions.AccessMethod, kAccessMethodChoices);
-        co_await say(insertPath(accessInstructions(method)));
+        co_await say(insertPath(accessInstructions(accessOf(StudentOptions.AccessMethod))));
     }
     // Over: the run now waits for the student (the cursor says so).
     enterPhase(activity::Phase::Waiting);
@@ -250,13 +247,16 @@ void FormAnimation::placeTargetArrow() {
 
 FormAnimation::FlowOf<bool> FormAnimation::runSelectionLoop() {
     switch (options_.accessMethod) {
-        case 1:
+        case Access::TwoSwitchScanning:
             co_return co_await runStepScanning();
-        case 3:
+        case Access::TimedScanning:
             co_return co_await runTimedScanning();
-        default:
-            co_return co_await runDirectSelection();
+        case Access::Click:
+        case Access::DragAndDrop:
+        case Access::ClickToCarry:
+            break;
     }
+    co_return co_await runDirectSelection();
 }
 
 FormAnimation::Flow FormAnimation::waitForStudent(double seconds) {

@@ -27,7 +27,7 @@ QDateTime now() {
 void FormAnimation::startStepLog() {
     endTeacherKeys();
     stepRecorder_.beginTask(activity::taskIdOfFile(QFileInfo(loadedTaskFile_).fileName()), Task.TaskTitle,
-                            Task.StepCount, options_.accessMethod, now(), taskStartSeconds_);
+                            Task.StepCount, storedValue(options_.accessMethod), now(), taskStartSeconds_);
     const activity::BoardState s = board();
     for (int step = 1; step <= activity::slotCount(s); ++step) {
         if (activity::boxHoldingStep(s, step) != 0) stepRecorder_.jumpStarted(step);
@@ -65,7 +65,7 @@ bool FormAnimation::takeTeacherKey(bool press, int qtKey) {
                                   tr("Gesture"), tr("Model"),       tr("Physical")};
         const QString level = levels[static_cast<int>(key.level)];
         showTeacherNote(tr("Prompt for the next placement: %1").arg(level));
-    } else if (options_.accessMethod == 3) {
+    } else if (options_.accessMethod == Access::TimedScanning) {
         pauseOrResumeScanning();
     }
     return true;

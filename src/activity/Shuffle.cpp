@@ -45,7 +45,7 @@ void shuffleSlots(BoardState& state, const BoardOptions& options, const RandomSo
     state.SlotStep.fill(0);
     dealInOrder(state, BoardLayout::LeftToRight);
     switch (options.shuffleMode) {
-        case 2: {
+        case ShuffleOrder::NeverInOrder: {
             if (n < 2) break;  // one picture is always in order
             int passes = 0;
             do {
@@ -54,10 +54,10 @@ void shuffleSlots(BoardState& state, const BoardOptions& options, const RandomSo
             if (slotsInOrder(state, options.layout)) std::swap(state.SlotStep[1], state.SlotStep[2]);
             break;
         }
-        case 3:
+        case ShuffleOrder::AlwaysInOrder:
             dealInOrder(state, options.layout);
             break;
-        default:
+        case ShuffleOrder::Random:
             shufflePass(state, random);
             break;
     }

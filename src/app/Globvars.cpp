@@ -5,6 +5,23 @@
 
 #include <QObject>
 
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+std::vector<void (*)()>& dropsOnReset() {
+    static std::vector<void (*)()> drops;
+    return drops;
+}
+
+}  // namespace
+
+void dropOnReset(void (*drop)()) {
+    std::vector<void (*)()>& drops = dropsOnReset();
+    if (std::find(drops.begin(), drops.end(), drop) == drops.end()) drops.push_back(drop);
+}
+
 void fillBackgroundColors() {
     BackgroundColors[1] = QColor(0, 0, 0);
     BackgroundColors[2] = QColor(184, 0, 28);
@@ -36,8 +53,7 @@ void resetGlobvars() {
     PendingTaskResults = {};
     PendingSteps() = {};
     ResultsProblems.clear();
-    MultimediaInterpreter.reset();
-    LibraryVisit.reset();
+    for (void (*drop)() : dropsOnReset()) drop();
     LockRefresher.reset();
     for (std::optional<HeldLock>* held : {&StudentLock, &WorkshopLock}) {
         // At the end of a run the lock files go with the program; a file left behind would keep

@@ -13,8 +13,6 @@
 #include <memory>
 #include <optional>
 
-class LibraryListing;
-class MultimediaCommands;
 class QObject;
 
 // The process-wide state that the windows share. One thread uses it; a window acts only while
@@ -88,16 +86,11 @@ inline std::int16_t SelectRequested = 0;
 inline constexpr int kMaxCategories = 1000;
 inline std::array<QString, kMaxCategories + 1> CategoryTable{};
 
-// The multimedia command interpreter behind multimedia() (audio/MultimediaCommands.h), made on
-// its first use. It holds the devices the windows opened, which are Qt Multimedia objects, so it
-// must go before the application object does: resetGlobvars destroys it. (A shared_ptr only so
-// that this file need not know the type.)
-inline std::shared_ptr<MultimediaCommands> MultimediaInterpreter;
-
-// The task and picture files listed and read by the visit of the task selection window or the
-// workshop under way (library/LibraryListing.h); none outside a visit. (A shared_ptr only so
-// that this file need not know the type.)
-inline std::shared_ptr<LibraryListing> LibraryVisit;
+// Shared objects of the layers above this one stay with their layer (the multimedia interpreter
+// in audio/MultimediaCommands.cpp, the library visit in library/LibraryListing.cpp); the layer
+// hands over the function that drops its object when it makes one, and resetGlobvars calls each
+// such function (once, however often it was handed over), in the order first handed over.
+void dropOnReset(void (*drop)());
 
 // Task results that could not be written to the students' files yet; the next recording of the
 // same student writes them first. A removed student's records go with discard(name).
@@ -121,8 +114,8 @@ inline std::optional<HeldLock> WorkshopLock;
 // The timer that marks the held locks as in use, made with the first of them.
 inline std::shared_ptr<QObject> LockRefresher;
 
-// Puts every shared value back to its start-of-program state and destroys the multimedia
-// interpreter with every device it holds open. The held locks are released (their files removed)
-// and their timer destroyed. Tests call it between cases; main() calls it
-// before the application object goes. The window registry has its own reset (resetForms).
+// Puts every shared value back to its start-of-program state and drops the objects of the layers
+// above (dropOnReset): the multimedia interpreter goes with every device it holds open. The held locks are released
+// (their files removed) and their timer destroyed. Tests call it between cases; main() calls it before the application
+// object goes. The window registry has its own reset (resetForms).
 void resetGlobvars();

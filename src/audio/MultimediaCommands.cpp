@@ -163,12 +163,29 @@ bool MultimediaCommands::isRecording(const QString& alias) const {
     return found != devices_.end() && found->second->recording;
 }
 
-MultimediaCommands& multimedia() {
-    // Its devices are Qt Multimedia objects: made only while the application object exists.
-    Q_ASSERT(QCoreApplication::instance() != nullptr);
-    if (!MultimediaInterpreter) MultimediaInterpreter = std::make_shared<MultimediaCommands>();
-    return *MultimediaInterpreter;
+namespace {
+
+// The one interpreter. Its devices are Qt Multimedia objects, so it must go before the
+// application object does: resetGlobvars drops it.
+std::unique_ptr<MultimediaCommands>& interpreter() {
+    static std::unique_ptr<MultimediaCommands> made;
+    return made;
 }
+
+}  // namespace
+
+MultimediaCommands& multimedia() {
+    // Made only while the application object exists.
+    Q_ASSERT(QCoreApplication::instance() != nullptr);
+    std::unique_ptr<MultimediaCommands>& made = interpreter();
+    if (!made) {
+        made = std::make_unique<MultimediaCommands>();
+        dropOnReset([] { interpreter().reset(); });
+    }
+    return *made;
+}
+
+bool multimediaMade() { return interpreter() != nullptr; }
 
 MciError mciSendString(const QString& command) { return multimedia().send(command); }
 

@@ -66,8 +66,10 @@ private:
 
 // The program's one multimedia interface: every window sends its commands here, so "close all"
 // closes whatever any of them opened. Made on first use (after the application object) and kept
-// in Globvars; resetGlobvars destroys it with its devices.
+// until resetGlobvars destroys it with its devices.
 MultimediaCommands& multimedia();
+// Whether multimedia() has made the interpreter (and resetGlobvars not destroyed it since).
+bool multimediaMade();
 
 // Sends a command to multimedia() and ignores any reply.
 MciError mciSendString(const QString& command);

@@ -1,8 +1,10 @@
 #include "library/DefaultOptions.h"
 
+#include "core/OptionChoices.h"
+
 StudentOptionsRecord defaultStudentOptions() {
     StudentOptionsRecord o;
-    o.AccessMethod = 2;
+    o.AccessMethod = storedValue(Access::Click);
     o.ScanInterval = 3;
     o.BackgroundColor = 4;
     o.AudioInstructions = 1;
@@ -17,7 +19,7 @@ StudentOptionsRecord defaultStudentOptions() {
     o.AnimationSpeed = -1;
     o.LayoutDirection = 1;
     o.FeedbackMode = 2;
-    o.ShuffleMode = 2;
+    o.ShuffleMode = storedValue(ShuffleOrder::NeverInOrder);
     o.Reserved1 = 0;
     o.Reserved2 = 0;
     o.PressReminder = 1;

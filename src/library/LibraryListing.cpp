@@ -1,5 +1,7 @@
 #include "library/LibraryListing.h"
 
+#include <memory>
+
 #include "app/Globvars.h"
 #include "core/Parallel.h"
 #include "library/FileIds.h"
@@ -92,14 +94,28 @@ void LibraryListing::changed(const QString& name) {
         pictures_.stale.append(name);
 }
 
-void beginLibraryVisit() { LibraryVisit = std::make_shared<LibraryListing>(); }
+namespace {
 
-LibraryListing* libraryVisit() { return LibraryVisit.get(); }
+// The listing of the visit under way: a shared state, dropped by resetGlobvars.
+std::unique_ptr<LibraryListing>& visit() {
+    static std::unique_ptr<LibraryListing> listing;
+    return listing;
+}
+
+}  // namespace
+
+void beginLibraryVisit() {
+    visit() = std::make_unique<LibraryListing>();
+    dropOnReset([] { visit().reset(); });
+}
+
+LibraryListing* libraryVisit() { return visit().get(); }
 
 void libraryFileChanged(const QString& nameOrPath) {
-    if (!LibraryVisit) return;
+    LibraryListing* const listing = visit().get();
+    if (listing == nullptr) return;
     const QString stored = toStoredName(insertPath(nameOrPath));
     // Only the files directly in the data folder are listed.
     if (stored.contains(u'/')) return;
-    LibraryVisit->changed(stored);
+    listing->changed(stored);
 }

@@ -1,5 +1,6 @@
 #include "library/ResultsRecord.h"
 
+#include "core/OptionChoices.h"
 #include "core/TextFormat.h"
 #include "library/DataFolderLocks.h"
 #include "library/RecordFiles.h"
@@ -103,22 +104,22 @@ QString groupThousands(std::int64_t value) {
 }
 
 QString accessMethodText(int accessMethod, int scanInterval) {
-    // stored: the report's words for the access method
-    switch (accessMethod) {
-        case 1:
+    // stored: the report's words for the access method; none for a number that is not one
+    if (accessMethod < 1 || accessMethod > kAccessMethodChoices) return {};
+    switch (accessOf(static_cast<std::int16_t>(accessMethod))) {
+        case Access::TwoSwitchScanning:
             return QStringLiteral("Step Scanning with 2 switches");
-        case 2:
+        case Access::Click:
             return QStringLiteral("Mouse / Touch Window");
-        case 3:
+        case Access::TimedScanning:
             return QStringLiteral("Timed Scan: Scan set to ") + groupThousands(scanInterval) +
                    QStringLiteral(" seconds");
-        case 4:
+        case Access::DragAndDrop:
             return QStringLiteral("Drag and Drop with a mouse");
-        case 5:
+        case Access::ClickToCarry:
             return QStringLiteral("Mouse click to pick up the picture, second mouse click to place the picture");
-        default:
-            return {};
     }
+    return {};
 }
 
 int jumpStartedSteps(const StudentOptionsRecord& options, int stepCount) {

@@ -1,5 +1,7 @@
 #include "students/OptionsSummary.h"
 
+#include "core/OptionChoices.h"
+
 #include <QCoreApplication>
 
 #include <initializer_list>
@@ -15,7 +17,7 @@ QString wordsFor(int value, std::initializer_list<const char*> choices) {
 }
 
 QString accessMethodWords(const StudentOptionsRecord& o) {
-    if (o.AccessMethod == 3) {
+    if (o.AccessMethod == storedValue(Access::TimedScanning)) {
         return QCoreApplication::translate("OptionsSummary", "Timed scanning with an interval of %1 seconds")
             .arg(o.ScanInterval);
     }

@@ -22,11 +22,11 @@ TEST(BoardState, OptionsAsTheActivityUsesThem) {
     r.JumpStart[4][2] = 1;
     BoardOptions o = boardOptions(r, 5);
     EXPECT_EQ(o.layout, BoardLayout::RightToLeft);
-    EXPECT_EQ(o.accessMethod, 4);
+    EXPECT_EQ(o.accessMethod, Access::DragAndDrop);
     EXPECT_FALSE(o.pictureTitles);
     EXPECT_FALSE(o.numberedBoxes);
     EXPECT_TRUE(o.immediateFeedback);
-    EXPECT_EQ(o.shuffleMode, 3);
+    EXPECT_EQ(o.shuffleMode, ShuffleOrder::AlwaysInOrder);
     EXPECT_EQ(o.scanInterval, 4);
     EXPECT_TRUE(o.videoButton);
     EXPECT_FALSE(o.reviewButton);
@@ -43,10 +43,10 @@ TEST(BoardState, OptionsAsTheActivityUsesThem) {
     r.PictureTitles = 3;
     o = boardOptions(r, 5);
     EXPECT_EQ(o.layout, BoardLayout::LeftToRight);
-    EXPECT_EQ(o.accessMethod, 1);
+    EXPECT_EQ(o.accessMethod, Access::TwoSwitchScanning);
     EXPECT_TRUE(o.numberedBoxes);
     EXPECT_FALSE(o.immediateFeedback);
-    EXPECT_EQ(o.shuffleMode, 1);
+    EXPECT_EQ(o.shuffleMode, ShuffleOrder::Random);
     EXPECT_FALSE(o.pictureTitles);
 }
 

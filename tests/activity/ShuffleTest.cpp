@@ -21,12 +21,13 @@ std::vector<int> slots(const BoardState& s) {
     return v;
 }
 
+// `mode` as the option file stores it.
 BoardState dealt(int n, BoardLayout layout, std::int16_t mode, const RandomSource& random) {
     BoardState s;
     s.StepCount = static_cast<std::int16_t>(n);
     BoardOptions o;
     o.layout = layout;
-    o.shuffleMode = mode;
+    o.shuffleMode = shuffleOrderOf(mode);
     shuffleSlots(s, o, random);
     return s;
 }
@@ -111,7 +112,7 @@ TEST(Shuffle, SlotsBeyondTheTaskAreCleared) {
     s.StepCount = 3;
     s.SlotStep = {0, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
     BoardOptions o;
-    o.shuffleMode = 3;
+    o.shuffleMode = ShuffleOrder::AlwaysInOrder;
     shuffleSlots(s, o, sequence({0.0}));
     EXPECT_EQ(s.SlotStep, (SlotTable{0, 1, 2, 3, 0, 0, 0, 0, 0, 0, 0}));
 }

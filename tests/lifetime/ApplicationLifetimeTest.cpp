@@ -62,7 +62,7 @@ void oneApplicationLife(int round) {
         EXPECT_EQ(multimedia().openDeviceCount(), 1);
 
         resetGlobvars();
-        EXPECT_EQ(MultimediaInterpreter, nullptr);
+        EXPECT_FALSE(multimediaMade());
         platform::installServices({});
     }
 }

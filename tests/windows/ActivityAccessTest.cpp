@@ -91,8 +91,7 @@ struct ActivityAccess : ::testing::Test {
             if (student && passes >= nextAct) student();
         };
         w->loadTask(file);
-        const int method = StudentOptions.AccessMethod;
-        if (method == 4 || method == 5) {
+        if (isPointing(accessOf(StudentOptions.AccessMethod))) {
             world.runFlow(w, w->runPointerTask());
         } else {
             world.runFlow(w, w->runScanningTask());

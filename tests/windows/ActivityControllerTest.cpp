@@ -63,13 +63,13 @@ struct Student {
             return;
         }
         menuAnswered = false;
-        const int method = w->boardOptions().accessMethod;
-        if (method == 1 || method == 3) {
+        const Access method = w->boardOptions().accessMethod;
+        if (isScanning(method)) {
             // With the switches: Space until the highlight is on the right picture, then Enter.
             if (!solves || w->PicScan->isHidden()) return;
             if (w->ScanSlot == rightSlotForTheNextBox(*w)) {
                 QTest::keyClick(w, Qt::Key_Return);
-            } else if (method == 1) {
+            } else if (method == Access::TwoSwitchScanning) {
                 QTest::keyClick(w, Qt::Key_Space);
             }
             return;

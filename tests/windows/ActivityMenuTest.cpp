@@ -9,6 +9,8 @@
 #include "ActivityWorld.h"
 #include "library/AccessProfileFile.h"
 
+using activity::MenuChoice;
+
 namespace {
 
 struct ActivityMenu : ::testing::Test {
@@ -23,13 +25,13 @@ struct ActivityMenu : ::testing::Test {
     }
 
     // Runs the menu; `onWait` acts at every waiting pass outside a sentence (counted in `waits`).
-    int ask(std::function<void()> onWait) {
+    MenuChoice ask(std::function<void()> onWait) {
         world.p.pump.script = [&](bool isWait) {
             if (!isWait || WaitingForSound == 1) return;
             ++waits;
             onWait();
         };
-        const int result = world.result(w, w->askWhatNext());
+        const MenuChoice result = world.result(w, w->askWhatNext());
         world.p.pump.script = nullptr;
         return result;
     }
@@ -42,7 +44,7 @@ TEST_F(ActivityMenu, TheChoicesStandAtAQuarterAHalfAndThreeQuartersOfTheScreen) 
     StudentOptions.AccessMethod = 1;
     QRect frame;
     QPoint highlight;
-    const int result = ask([&] {
+    const MenuChoice result = ask([&] {
         frame = w->FrameContinue->geometry();
         highlight = w->ShapeContinueScan->pos();
         if (waits == 3) QTest::keyClick(w, Qt::Key_Return);
@@ -56,7 +58,7 @@ TEST_F(ActivityMenu, TheChoicesStandAtAQuarterAHalfAndThreeQuartersOfTheScreen) 
     // The highlight opens 345 twips above the first choice (not the 435 it returns to).
     EXPECT_EQ(w->ShapeContinueScan->pos(), QPoint(176, 88));
     // The menu's own select press takes the highlighted choice.
-    EXPECT_EQ(result, 3);
+    EXPECT_EQ(result, MenuChoice::NextTask);
     EXPECT_TRUE(w->FrameContinue->isHidden());
 }
 
@@ -65,7 +67,7 @@ TEST_F(ActivityMenu, TheScanSwitchMovesTheHighlightDownAndRoundAndAClickTakesThe
     StudentOptions.Narration = 1;
     std::vector<QPoint> highlights;
     bool exitHidden = true;
-    const int result = ask([&] {
+    const MenuChoice result = ask([&] {
         exitHidden = exitHidden && w->PicExit->isHidden();
         if (highlights.empty() || highlights.back() != w->ShapeContinueScan->pos()) {
             highlights.push_back(w->ShapeContinueScan->pos());
@@ -74,7 +76,7 @@ TEST_F(ActivityMenu, TheScanSwitchMovesTheHighlightDownAndRoundAndAClickTakesThe
         if (waits == 8) QTest::mouseClick(w->ImageContinueTask, Qt::LeftButton);
     });
     EXPECT_EQ(highlights, std::vector<QPoint>({{176, 88}, {176, 274}, {176, 466}, {176, 82}}));
-    EXPECT_EQ(result, 3);  // the highlighted "next task", not the clicked task list
+    EXPECT_EQ(result, MenuChoice::NextTask);  // the highlighted "next task", not the clicked task list
     EXPECT_TRUE(exitHidden);
     EXPECT_EQ(world.said(),
               QStringList({QStringLiteral("aobj_next_activity.wav"), QStringLiteral("aobj_same_activity.wav"),
@@ -91,7 +93,7 @@ TEST_F(ActivityMenu, APressWhileAChoiceIsSaidIsTakenAtOnce) {
     }
     const double start = world.p.clock.monotonicSeconds();
     std::vector<double> pressedAt;
-    const int result = ask([&] {
+    const MenuChoice result = ask([&] {
         const double now = world.p.clock.monotonicSeconds() - start;
         // A scan press half a second into the first saying, a select press half a second into
         // the second.
@@ -103,7 +105,7 @@ TEST_F(ActivityMenu, APressWhileAChoiceIsSaidIsTakenAtOnce) {
             pressedAt.push_back(now);
         }
     });
-    EXPECT_EQ(result, 2);  // "same task again", highlighted by the scan press
+    EXPECT_EQ(result, MenuChoice::SameTask);  // "same task again", highlighted by the scan press
     ASSERT_EQ(pressedAt.size(), 2u);
     EXPECT_LT(world.p.clock.monotonicSeconds() - start, 1.5);  // neither saying was waited out
     EXPECT_EQ(world.said(),
@@ -117,7 +119,7 @@ TEST_F(ActivityMenu, TimedScanningMovesTheHighlightAfterTheIntervalAndSpaceDoesN
     const double start = world.p.clock.monotonicSeconds();
     std::vector<double> moves;
     QPoint last;
-    const int result = ask([&] {
+    const MenuChoice result = ask([&] {
         const double now = world.p.clock.monotonicSeconds() - start;
         if (waits == 1) last = w->ShapeContinueScan->pos();
         if (w->ShapeContinueScan->pos() != last) {
@@ -134,7 +136,7 @@ TEST_F(ActivityMenu, TimedScanningMovesTheHighlightAfterTheIntervalAndSpaceDoesN
     // rounding.
     EXPECT_GT(moves[1] - moves[0], 1.995);
     EXPECT_LT(moves[1] - moves[0], 2.02);
-    EXPECT_EQ(result, 1);  // the third choice was highlighted when Enter came
+    EXPECT_EQ(result, MenuChoice::TaskList);  // the third choice was highlighted when Enter came
 }
 
 // With the student's "scan loops before pausing", the menu's timed scan stops as the board's does:
@@ -152,7 +154,7 @@ TEST_F(ActivityMenu, TimedScanningStopsAfterTheStudentsRoundsAndAPressStartsItAg
     QPoint last;
     bool spacePressed = false;
     bool enterPressed = false;
-    const int result = ask([&] {
+    const MenuChoice result = ask([&] {
         const double now = world.p.clock.monotonicSeconds() - start;
         if (waits == 1) last = w->ShapeContinueScan->pos();
         if (w->ShapeContinueScan->pos() != last) {
@@ -176,7 +178,7 @@ TEST_F(ActivityMenu, TimedScanningStopsAfterTheStudentsRoundsAndAPressStartsItAg
     EXPECT_EQ(moves[5].second, QPoint(176, 82));  // the first choice
     EXPECT_GT(moves[6].first, 10.0);
     EXPECT_LT(moves[6].first, 10.1);
-    EXPECT_EQ(result, 2);  // the same task again: the space press chose nothing
+    EXPECT_EQ(result, MenuChoice::SameTask);  // the same task again: the space press chose nothing
 }
 
 TEST_F(ActivityMenu, TimedScanningWithNarrationSaysEachChoiceAndMovesOn) {
@@ -185,18 +187,18 @@ TEST_F(ActivityMenu, TimedScanningWithNarrationSaysEachChoiceAndMovesOn) {
     StudentOptions.Narration = 1;
     const QPoint first = QPoint(176, 88);
     bool moved = false;
-    const int result = ask([&] {
+    const MenuChoice result = ask([&] {
         if (w->ShapeContinueScan->pos() != first) moved = true;
         if (moved && SelectRequested == 0) QTest::keyClick(w, Qt::Key_Return);
     });
     EXPECT_TRUE(moved);
-    EXPECT_EQ(result, 2);  // the second choice was highlighted when Enter came
+    EXPECT_EQ(result, MenuChoice::SameTask);  // the second choice was highlighted when Enter came
     EXPECT_TRUE(world.said().contains(QStringLiteral("aobj_same_activity.wav")));
 }
 
 TEST_F(ActivityMenu, ClickingChoosesTheClickedPictureAndTheSwitchesDoNothing) {
     StudentOptions.AccessMethod = 2;
-    const int result = ask([&] {
+    const MenuChoice result = ask([&] {
         EXPECT_TRUE(w->ShapeContinueScan->isHidden());
         if (waits == 2) QTest::keyClick(w, Qt::Key_Return);
         if (waits == 3) QTest::keyClick(w, Qt::Key_Space);
@@ -204,7 +206,7 @@ TEST_F(ActivityMenu, ClickingChoosesTheClickedPictureAndTheSwitchesDoNothing) {
         if (waits == 8) QTest::mouseClick(w->ImageContinueReplay, Qt::LeftButton);
     });
     EXPECT_EQ(waits, 8);  // nothing before the click ended the menu
-    EXPECT_EQ(result, 2);
+    EXPECT_EQ(result, MenuChoice::SameTask);
 }
 
 }  // namespace

@@ -205,7 +205,7 @@ TEST_F(ActivityReward, MissingSoundsAreOnlySilent) {
 struct QueuedCase {
     bool duringSong;
     std::vector<Qt::Key> keys;
-    int menuResult;  // 3 next task (the first choice), 2 same task
+    activity::MenuChoice menuResult;
     const char* name;
 };
 
@@ -239,10 +239,13 @@ TEST_P(ActivityRewardInput, APressDuringTheRewardIsNotKeptForTheMenu) {
 
 INSTANTIATE_TEST_SUITE_P(
     Presses, ActivityRewardInput,
-    ::testing::Values(QueuedCase{true, {Qt::Key_Return}, 3, "EnterDuringTheSong"},
-                      QueuedCase{false, {Qt::Key_Return}, 3, "EnterDuringThePause"},
+    ::testing::Values(QueuedCase{true, {Qt::Key_Return}, activity::MenuChoice::NextTask, "EnterDuringTheSong"},
+                      QueuedCase{false, {Qt::Key_Return}, activity::MenuChoice::NextTask, "EnterDuringThePause"},
                       // The Space does not move the menu's highlight either.
-                      QueuedCase{false, {Qt::Key_Space, Qt::Key_Return}, 3, "SpaceAndEnterDuringThePause"}),
+                      QueuedCase{false,
+                                 {Qt::Key_Space, Qt::Key_Return},
+                                 activity::MenuChoice::NextTask,
+                                 "SpaceAndEnterDuringThePause"}),
     [](const ::testing::TestParamInfo<QueuedCase>& instance) { return std::string(instance.param.name); });
 
 // The reward of a five-step task of the default content with five stars, rendered by the real

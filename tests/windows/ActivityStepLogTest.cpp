@@ -75,8 +75,8 @@ struct StepLogOfATask : ::testing::Test {
         QCoreApplication::processEvents();
         world.p.pump.script = studentScript();
         w->loadTask(file);
-        const int method = StudentOptions.AccessMethod;
-        world.runFlow(w, method == 4 || method == 5 ? w->runPointerTask() : w->runScanningTask());
+        const bool pointing = isPointing(accessOf(StudentOptions.AccessMethod));
+        world.runFlow(w, pointing ? w->runPointerTask() : w->runScanningTask());
         world.p.pump.script = nullptr;
     }
 
