@@ -3,16 +3,13 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextLayout>
 #include <algorithm>
 
 namespace {
 
-// Below this a caption is no longer comfortable to read; a caption still too wide is then cut
-// at its end, so that it reads from its beginning.
-constexpr int kMinimumPixelSize = 9;
-
-// How the caption is laid out: one line, access-key marks shown as the platform shows them.
-constexpr int kTextFlags = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine;
+// How a one-line caption is laid out; its access-key marks are taken out before (shownText).
+constexpr int kTextFlags = Qt::AlignCenter | Qt::TextSingleLine;
 
 }  // namespace
 
@@ -28,16 +25,16 @@ void CaptionLabel::setCaption(const QString& caption) {
     update();
 }
 
-QString CaptionLabel::shownText() const {
+QString CaptionLabel::shownTextOf(const QString& caption) {
     QString shown;
-    shown.reserve(caption_.size());
-    for (qsizetype i = 0; i < caption_.size(); ++i) {
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
         // "&&" is one ampersand; a single "&" marks the next character and is not shown.
-        if (caption_[i] == u'&' && i + 1 < caption_.size())
+        if (caption[i] == u'&' && i + 1 < caption.size())
             ++i;
-        else if (caption_[i] == u'&')
+        else if (caption[i] == u'&')
             continue;
-        shown += caption_[i];
+        shown += caption[i];
     }
     return shown;
 }
@@ -53,29 +50,92 @@ void CaptionLabel::setPixelSize(int pixels) {
     update();
 }
 
+void CaptionLabel::setMinimumPixelSize(int pixels) {
+    minimumPixelSize_ = std::max(1, pixels);
+    update();
+}
+
+void CaptionLabel::setWrapsToTwoLines(bool wraps) {
+    wraps_ = wraps;
+    update();
+}
+
 QFont CaptionLabel::fontOfSize(int pixels) const {
     QFont f = font();
     f.setPixelSize(pixels);
     return f;
 }
 
-int CaptionLabel::fittedPixelSize() const {
-    const int room = width() - 4;  // as painted
-    for (int pixels = pixelSize_; pixels > std::min(kMinimumPixelSize, pixelSize_); --pixels) {
-        if (QFontMetrics(fontOfSize(pixels)).boundingRect(QRect(), kTextFlags, caption_).width() <= room) return pixels;
+int CaptionLabel::twoLineHeight() const { return 2 * QFontMetrics(fontOfSize(pixelSize_)).lineSpacing() + 2; }
+
+bool CaptionLabel::needsTwoLines(const QString& caption, int width) const {
+    return QFontMetrics(fontOfSize(pixelSize_)).horizontalAdvance(shownTextOf(caption)) > width - 4;
+}
+
+QStringList CaptionLabel::linesAt(int pixels, int room, int maxLines, bool* fits) const {
+    const QString text = shownText();
+    const QFont font = fontOfSize(pixels);
+    const QFontMetrics metrics(font);
+    *fits = true;
+    QStringList lines;
+    if (maxLines <= 1) {
+        *fits = metrics.horizontalAdvance(text) <= room;
+        lines.append(text);
+    } else {
+        QTextLayout layout(text, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(room);
+            if (lines.size() == maxLines - 1) {
+                // The last line takes the rest.
+                lines.append(text.mid(line.textStart()).trimmed());
+                break;
+            }
+            lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+        }
+        layout.endLayout();
+        for (const QString& line : lines) {
+            if (metrics.horizontalAdvance(line) > room) *fits = false;
+        }
     }
-    return std::min(kMinimumPixelSize, pixelSize_);
+    for (QString& line : lines) line = metrics.elidedText(line, Qt::ElideRight, room);
+    return lines;
+}
+
+CaptionLabel::Fit CaptionLabel::fitted() const {
+    const int room = width() - 4;  // as painted
+    const int smallest = std::min(minimumPixelSize_, pixelSize_);
+    const auto twoLinesAt = [this](int pixels) {
+        return wraps_ && height() >= 2 * QFontMetrics(fontOfSize(pixels)).lineSpacing();
+    };
+    bool fits = false;
+    for (int pixels = pixelSize_; pixels >= smallest; --pixels) {
+        QStringList lines = linesAt(pixels, room, 1, &fits);
+        if (fits) return {pixels, lines};
+        if (!twoLinesAt(pixels)) continue;
+        lines = linesAt(pixels, room, 2, &fits);
+        if (fits) return {pixels, lines};
+    }
+    return {smallest, linesAt(smallest, room, twoLinesAt(smallest) ? 2 : 1, &fits)};
 }
 
 void CaptionLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), background_);
-    const QFont f = fontOfSize(fittedPixelSize());
+    const Fit fit = fitted();
+    const QFont f = fontOfSize(fit.pixels);
     p.setFont(f);
     p.setPen(text_);
+    const int lineHeight = QFontMetrics(f).lineSpacing();
     const QRect room = rect().adjusted(2, 0, -2, 0);
-    p.drawText(room, kTextFlags,
-               QFontMetrics(f).elidedText(caption_, Qt::ElideRight, room.width(), Qt::TextShowMnemonic));
+    int top = room.top() + (room.height() - lineHeight * int(fit.lines.size())) / 2;
+    for (const QString& line : fit.lines) {
+        p.drawText(QRect(room.left(), top, room.width(), lineHeight), kTextFlags, line);
+        top += lineHeight;
+    }
 }
 
 void CaptionLabel::mousePressEvent(QMouseEvent* event) { Q_EMIT mousePressed(event); }

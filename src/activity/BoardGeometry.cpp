@@ -122,12 +122,122 @@ BoardDesign studentDesign(QSize screen) {
     d.exitButton = QSize(scaled(d.exitButton.width()), bar);
     d.videoButton = QSize(scaled(d.videoButton.width()), bar);
     d.reviewButton = QSize(scaled(d.reviewButton.width()), bar);
+    d.twoRowsForLongTasks = true;
     return d;
 }
 
 QPoint BoardHome::home(int slot) const {
     if (slot < 1 || slot > kMaxSlots) return {};
-    return isVertical(layout) ? QPoint(HomeColumnLeft, HomeTop[slot]) : QPoint(HomeLeft[slot], HomeRowTop);
+    if (isVertical(layout)) return QPoint(HomeColumnLeft, HomeTop[slot]);
+    return QPoint(HomeLeft[slot], twoRows ? HomeTop[slot] : HomeRowTop);
+}
+
+namespace {
+
+// Two rows of pictures over two rows of boxes, with room between the rows for the scan pointer
+// under a picture and the green arrow over a box.
+struct TwoRowPlan {
+    int columns = 0;
+    int pictureWidth = 0;  // the frame's, as the image's width asks for it
+    int cardWidth = 0;     // the frame's as laid out: as wide as the row leaves room for
+    int frameHeight = 0;
+    int top = 0;         // of the first picture row
+    int pictureGap = 0;  // between the picture rows
+    int middleGap = 0;   // between the pictures and the boxes
+    int boxGap = 0;      // between the box rows
+};
+
+int oneRowPictureWidth(const BoardInput& in, int n) {
+    const int w0 = in.screen.width();
+    return n == 2 ? px(w0 / 3.4) : px(w0 / (n * 1.2));
+}
+
+int frameHeightFor(const BoardInput& in, int pictureWidth) {
+    const int title = in.options.pictureTitles ? in.design.pictureTitleHeight : 0;
+    return title + px(scaledSide(pictureWidth, in.imageSize[1].width(), 0.75) - 2) + 2;
+}
+
+TwoRowPlan planTwoRows(const BoardInput& in, int n) {
+    const BoardDesign& d = in.design;
+    TwoRowPlan p;
+    p.columns = (n + 1) / 2;
+    p.pictureGap = d.scanPointer.height() + 6;
+    p.boxGap = d.targetArrow.height() + 6;
+    p.middleGap = std::max(p.pictureGap, p.boxGap);
+    const int topMargin = 10;
+    const int bottomMargin = 14;
+    const int room = in.screen.height() - d.taskTitleHeight - d.statusLineHeight - topMargin - bottomMargin -
+                     p.pictureGap - p.middleGap - p.boxGap;
+    const int title = in.options.pictureTitles ? d.pictureTitleHeight : 0;
+    const int imageHeight = room / 4 - title - 2;
+    const int byHeight = imageHeight > 0 ? px(imageHeight / 0.75) + 2 : 0;
+    const int byWidth = px(in.screen.width() / (p.columns * 1.2));
+    p.pictureWidth = std::max(0, std::min(byHeight, byWidth));
+    // Rows limited by the height leave room across: the frame takes it, the picture stays in
+    // its middle, and its title gets the width.
+    p.cardWidth = std::max(p.pictureWidth, byWidth);
+    p.frameHeight = frameHeightFor(in, p.pictureWidth);
+    // What the rows leave over goes a quarter above, half between pictures and boxes, a quarter below.
+    const int extra = std::max(0, room - 4 * p.frameHeight);
+    p.top = d.taskTitleHeight + topMargin + extra / 4;
+    p.middleGap += extra / 2;
+    return p;
+}
+
+// Row (0 or 1) and column of slot k in a board of two rows: the boxes are numbered in reading
+// order, the first row first; right to left the first box stands at the right.
+std::pair<int, int> rowAndColumn(int k, int n, int columns, BoardLayout layout) {
+    const int number = layout == BoardLayout::RightToLeft ? n + 1 - k : k;
+    const int row = (number - 1) / columns;
+    const int place = (number - 1) % columns;
+    if (layout != BoardLayout::RightToLeft) return {row, place};
+    return {row, columns - 1 - place};
+}
+
+BoardGeometry layOutTwoRows(const BoardInput& in, BoardGeometry g, int n) {
+    const TwoRowPlan p = planTwoRows(in, n);
+    const int w0 = in.screen.width();
+    const int pw = p.pictureWidth;
+    const int cw = p.cardWidth;
+    g.rows = 2;
+    g.PictureWidth = static_cast<std::int16_t>(cw);
+    g.gap = static_cast<std::int16_t>(px(double(w0 - p.columns * cw) / (p.columns + 1)));
+    g.separatorFile = in.options.layout == BoardLayout::RightToLeft ? QStringLiteral("aobj_separator_left.jpg")
+                                                                    : QStringLiteral("aobj_separator_right.jpg");
+    g.home.twoRows = true;
+    const int pictureRowTop[2] = {p.top, p.top + p.frameHeight + p.pictureGap};
+    const int boxRowTop0 = pictureRowTop[1] + p.frameHeight + p.middleGap;
+    const int boxRowTop[2] = {boxRowTop0, boxRowTop0 + p.frameHeight + p.boxGap};
+    for (int k = 1; k <= n; ++k) {
+        SlotRects& s = g.slots[k];
+        fillSlot(s, in, k);
+        const double height = scaledSide(pw, in.imageSize[k].width(), 0.75);
+        QSize frame = frameSlot(s, in, QSize(pw - 2, px(height - 2)));
+        frame.setWidth(cw);
+        s.image.moveLeft((cw - s.image.width()) / 2);
+        s.title.setWidth(cw - 2);
+        const auto [row, column] = rowAndColumn(k, n, p.columns, in.options.layout);
+        const int left = g.gap + column * (cw + g.gap);
+        s.picture = QRect(QPoint(left, pictureRowTop[row]), frame);
+        g.home.HomeLeft[k] = static_cast<std::int16_t>(left);
+        g.home.HomeTop[k] = static_cast<std::int16_t>(pictureRowTop[row]);
+        sizeBox(s, QPoint(left, boxRowTop[row]));
+    }
+    g.home.HomeRowTop = static_cast<std::int16_t>(pictureRowTop[1]);
+    placeArrows(g, n, in.design.separatorImage, false);
+    // No arrow across the end of a row.
+    for (int b = 2; b <= n; ++b) {
+        if (g.slots[b].box.top() != g.slots[b - 1].box.top()) g.slots[b].separator = QRect();
+    }
+    return g;
+}
+
+}  // namespace
+
+int boardRows(const BoardInput& in) {
+    const int n = clampedCount(in.stepCount);
+    if (!in.design.twoRowsForLongTasks || isVertical(in.options.layout) || n < 7) return 1;
+    return planTwoRows(in, n).pictureWidth * 5 >= oneRowPictureWidth(in, n) * 6 ? 2 : 1;
 }
 
 BoardGeometry layOutBoard(const BoardInput& in) {
@@ -135,11 +245,12 @@ BoardGeometry layOutBoard(const BoardInput& in) {
     BoardGeometry g = layOutCommon(in);
     const int n = clampedCount(in.stepCount);
     if (n == 0) return g;
+    if (boardRows(in) == 2) return layOutTwoRows(in, std::move(g), n);
     const int w0 = in.screen.width();
     const int h0 = in.screen.height();
     const BoardDesign& d = in.design;
 
-    g.PictureWidth = static_cast<std::int16_t>(n == 2 ? px(w0 / 3.4) : px(w0 / (n * 1.2)));
+    g.PictureWidth = static_cast<std::int16_t>(oneRowPictureWidth(in, n));
     const int pw = g.PictureWidth;
     g.gap = static_cast<std::int16_t>(px(double(w0 - n * pw) / (n + 1)));
     g.separatorFile = in.options.layout == BoardLayout::RightToLeft ? QStringLiteral("aobj_separator_left.jpg")

@@ -25,6 +25,12 @@ struct BoardDesign {
     QSize videoButton{110, 30};    // PicPlayVideo
     QSize reviewButton{110, 30};   // PicPlayLesson
     QSize separatorImage{23, 31};  // the arrow pictures: every arrow keeps this shape
+    // A long task on a wide screen may take two rows of pictures over two rows of boxes (see
+    // boardRows); the gaps between the rows leave room for the scan pointer under a picture
+    // and the green arrow over a box.
+    bool twoRowsForLongTasks = false;
+    QSize scanPointer{48, 48};  // aobj_scan_pointer.gif
+    QSize targetArrow{48, 64};  // aobj_green_arrow_down.gif
 };
 
 // The smallest target a student's hand, pointer or head pointer is asked to hit, in pixels.
@@ -35,7 +41,8 @@ inline constexpr int kMinStudentTarget = 44;
 double screenScale(QSize screen);
 
 // The design for a student's screen: the bar's buttons are at least kMinStudentTarget high (the
-// task's title bar with them), and every size grows with the screen's height.
+// task's title bar with them), every size grows with the screen's height, and a long task may
+// take two rows.
 BoardDesign studentDesign(QSize screen);
 
 struct BoardInput {
@@ -73,8 +80,9 @@ struct SlotRects {
 struct BoardHome {
     BoardLayout layout = BoardLayout::LeftToRight;
     SlotTable HomeLeft{};
-    SlotTable HomeTop{};              // vertical board only
-    std::int16_t HomeRowTop = 0;      // horizontal boards
+    SlotTable HomeTop{};              // vertical board, and horizontal boards of two rows
+    std::int16_t HomeRowTop = 0;      // horizontal boards: the top of the (lowest) picture row
+    bool twoRows = false;             // horizontal boards
     std::int16_t HomeColumnLeft = 0;  // vertical board
     QPoint home(int slot) const;
 };
@@ -86,6 +94,7 @@ struct Placed {
 
 struct BoardGeometry {
     QRect window;
+    int rows = 1;  // rows of pictures (and as many of boxes); horizontal boards only
     QRect taskTitle;
     QString taskTitleCaption;
     QRect statusLine;
@@ -101,6 +110,12 @@ struct BoardGeometry {
     BoardHome home;
     std::array<SlotRects, kMaxSlots + 1> slots{};  // 1..N
 };
+
+// How many rows of pictures a horizontal board takes: two when the design allows it, the task
+// has seven or more steps and two rows give each picture at least a fifth more width than
+// one row; one otherwise. In two rows the first row holds the boxes numbered 1 to ceil(n/2)
+// in reading order (right to left in that layout), the pictures stand in two rows above them.
+int boardRows(const BoardInput& input);
 
 // The whole board; the vertical one for the top-to-bottom layout.
 BoardGeometry layOutBoard(const BoardInput& input);

@@ -63,4 +63,14 @@ QPoint checkHandStart(BoardLayout layout, QSize hand, QRect firstBox, QRect task
     return {-hand.width(), firstBox.top() - hand.height() - 1};
 }
 
+GlidePath handToBox(BoardLayout layout, QSize hand, QRect box, QPoint from) {
+    if (isVertical(layout)) return handToMiddleOf(layout, hand, box);
+    GlidePath path;
+    const double rowTop = box.top() - hand.height() - 1;
+    if (from.y() != rowTop) path.legs.push_back({Axis::Y, rowTop > from.y() ? +1 : -1, rowTop});
+    const double left = box.left() + box.width() / 2.0 - hand.width() / 2.0;
+    path.legs.push_back({Axis::X, left >= from.x() ? +1 : -1, left});
+    return path;
+}
+
 }  // namespace activity

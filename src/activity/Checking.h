@@ -49,6 +49,11 @@ int checkResult(const BoardState& state, BoardLayout layout);
 // order: beyond the left or the right edge of the screen just above the boxes, or left of the
 // column of boxes just below the task title.
 QPoint checkHandStart(BoardLayout layout, QSize hand, QRect firstBox, QRect taskTitle, int screenWidth);
-// It moves to each wrong box with handToMiddleOf and leaves with handOffScreen.
+// It moves to each wrong box with handToBox and leaves with handOffScreen.
+
+// The hand from `from` to the middle of `box`, just above it: along the row (handToMiddleOf),
+// first down (or up) to the box's row when it stands in another row of a board of two rows,
+// and back along a row when the box lies behind it. Down the column on the vertical board.
+GlidePath handToBox(BoardLayout layout, QSize hand, QRect box, QPoint from);
 
 }  // namespace activity

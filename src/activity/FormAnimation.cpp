@@ -88,6 +88,8 @@ void FormAnimation::createBoardControls() {
         LabShowTitle[k] = new CaptionLabel(PicBase[k], QStringLiteral("LabShowTitle%1").arg(k));
         LabShowTitle[k]->setColors(kTitleBackground, kTitleText);
         LabShowTitle[k]->setPixelSize(kPictureTitlePixels);
+        LabShowTitle[k]->setMinimumPixelSize(kPictureTitleMinimumPixels);
+        LabShowTitle[k]->setWrapsToTwoLines(true);
         LabShowTitle[k]->resize(kDesignImageSize.width(), design.pictureTitleHeight);
         LabShowTitle[k]->setCaption(QStringLiteral("Label1"));
         PicBase[k]->hide();

@@ -343,6 +343,7 @@ private:
     void showLoadingProblem(const QString& problem);
     void applyBoard();
     void applySlot(int k);
+    bool captionsNeedTwoLines() const;
     void placeJumpStart(const activity::BoardState& beforeJumpStart);
     void loadImageAt(PictureBox* image, const QString& path, QSize size);
     // The picture of slot k ("0" for a file that has gone), or the missing-picture card.
@@ -434,7 +435,8 @@ private:
     int highlightedSlot_ = 0;  // the slot highlightSlot last surrounded
     // The bar, its buttons, the captions and their fonts at the sizes of this screen.
     void fitToScreen(QSize screen);
-    static constexpr int kPictureTitlePixels = 16;  // on a 768-pixel screen
+    static constexpr int kPictureTitlePixels = 16;         // on a 768-pixel screen
+    static constexpr int kPictureTitleMinimumPixels = 14;  // wrapped to two lines before smaller
     static constexpr int kTaskTitlePixels = 24;
     static constexpr int kStatusPixels = 13;
     // The scan's stops beyond the pictures: the buttons on screen, when the student's profile

@@ -145,6 +145,11 @@ void FormAnimation::layOutBoard() {
     in.student = CurrentStudent;
     in.videoFileExists = !isNone(Task.TaskVideoFile) && fileExists(Task.TaskVideoFile);
     geometry_ = activity::layOutBoard(in);
+    if (geometry_.titlesVisible && captionsNeedTwoLines()) {
+        // Every title gets room for two lines, so that a long step wraps before it shrinks.
+        in.design.pictureTitleHeight = LabShowTitle[1]->twoLineHeight();
+        geometry_ = activity::layOutBoard(in);
+    }
 
     storeBoard(s);
     undecodablePictures_.clear();
@@ -202,8 +207,9 @@ void FormAnimation::applyBoard() {
         const QRect& arrow = g.slots[b].separator;
         PicSeparator[b]->setGeometry(arrow);
         ImSeparator[b]->setGeometry(QRect(QPoint(0, 0), arrow.size()));
-        loadImageAt(ImSeparator[b], insertPath(g.separatorFile), arrow.size());
-        PicSeparator[b]->show();
+        if (!arrow.isEmpty()) loadImageAt(ImSeparator[b], insertPath(g.separatorFile), arrow.size());
+        // A board of two rows has no arrow across the end of a row.
+        PicSeparator[b]->setVisible(!arrow.isEmpty());
         PicBase[b]->raise();
     }
 }
@@ -225,6 +231,14 @@ void FormAnimation::fitToScreen(QSize screen) {
     PicPlayVideo->resize(d.videoButton);
     PicPlayLesson->resize(d.reviewButton);
     PicStopLessonBut->resize(d.reviewButton);
+}
+
+bool FormAnimation::captionsNeedTwoLines() const {
+    for (int k = 1; k <= Task.StepCount; ++k) {
+        const activity::SlotRects& r = geometry_.slots[k];
+        if (LabShowTitle[1]->needsTwoLines(r.titleCaption, r.title.width())) return true;
+    }
+    return false;
 }
 
 void FormAnimation::applySlot(int k) {

@@ -42,8 +42,10 @@ FormAnimation::FlowOf<int> FormAnimation::checkBoxes(activity::BoardLayout layou
     ImScanPointer->hide();
     PicHand->hide();
     showOwnPicture(PicHand, activity::boardPictures(layout).checkHand);
-    PicHand->move(activity::checkHandStart(layout, PicHand->size(), PicSeq[1]->geometry(), LabelTaskTitle->geometry(),
-                                           geometry_.window.width()));
+    // Before the first box in reading order (right to left that is the last slot).
+    const int first = Task.StepCount >= 1 ? activity::readingOrder(Task.StepCount, layout).front() : 1;
+    PicHand->move(activity::checkHandStart(layout, PicHand->size(), PicSeq[first]->geometry(),
+                                           LabelTaskTitle->geometry(), geometry_.window.width()));
     PicHand->raise();
     if (vertical) co_await say(howDid);
 
@@ -53,7 +55,7 @@ FormAnimation::FlowOf<int> FormAnimation::checkBoxes(activity::BoardLayout layou
         if (ExitRequested == 1) break;
         PicSeq[box]->hide();
         PicHand->show();
-        co_await glideHand(activity::handToMiddleOf(layout, PicHand->size(), PicSeq[box]->geometry()));
+        co_await glideHand(activity::handToBox(layout, PicHand->size(), PicSeq[box]->geometry(), PicHand->pos()));
         if (ExitRequested == 1) break;
         // Decided when the hand gets there: a pointer student may have moved the picture.
         const activity::BoardState s = board();

@@ -25,8 +25,8 @@ GlidePath returnHomePath(const BoardHome& home, int slot, QSize picture, HomeVar
         path.legs = {{Axis::Y, -1, double(home.HomeRowTop + picture.height() + kClearance)},
                      {Axis::X, -1, double(target.x())},
                      {Axis::X, +1, double(target.x())},
-                     {Axis::Y, -1, double(home.HomeRowTop)}};
-        if (variant == HomeVariant::Rejection) path.legs.push_back({Axis::Y, +1, double(home.HomeRowTop)});
+                     {Axis::Y, -1, double(target.y())}};
+        if (variant == HomeVariant::Rejection) path.legs.push_back({Axis::Y, +1, double(target.y())});
     }
     path.snap = target;
     return path;
@@ -64,7 +64,10 @@ std::vector<int> boxesCrossedByRejection(const BoardHome& home, QRect picture,
         const int edge = vertical ? picture.top() : picture.left();
         const int from = vertical ? box.top() : box.left();
         const int span = vertical ? box.height() : box.width();
-        if (from <= edge && edge <= from + span) crossed.push_back(b);
+        // On a board of two rows only the boxes from the picture up to the pictures' row are in
+        // its way.
+        const bool onTheWay = !home.twoRows || box.top() <= picture.top() + picture.height();
+        if (from <= edge && edge <= from + span && onTheWay) crossed.push_back(b);
     }
     return crossed;
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "GeometryPrinting.h"
@@ -342,6 +344,109 @@ TEST(BoardGeometry, PicturesOfTheLayouts) {
     EXPECT_EQ(boardPictures(BoardLayout::RightToLeft).targetArrow, QStringLiteral("aobj_green_arrow_down.gif"));
     EXPECT_EQ(boardPictures(BoardLayout::TopToBottom).checkHand, QStringLiteral("aobj_arrow_pointing_right.jpg"));
     EXPECT_EQ(boardPictures(BoardLayout::LeftToRight).checkHand, QStringLiteral("aobj_arrow_pointing_down.jpg"));
+}
+
+// A long task on the student's screen: two rows of larger pictures over two rows of boxes
+// where one row would leave small cards (a fifth wider at least); never on the vertical board, nor with the plain
+// design.
+TEST(BoardGeometry, LongTasksTakeTwoRowsWhereThatGivesLargerPictures) {
+    struct Case {
+        QSize screen;
+        int n;
+        BoardLayout layout;
+        bool studentsDesign;
+        int titleHeight;
+        int rows;
+    };
+    const Case cases[] = {
+        {{1024, 768}, 10, BoardLayout::LeftToRight, true, 21, 2},
+        {{1024, 768}, 10, BoardLayout::RightToLeft, true, 21, 2},
+        {{1024, 768}, 8, BoardLayout::LeftToRight, true, 21, 2},
+        // Seven steps: the rows' height limits two rows to the width one row gives.
+        {{1024, 768}, 7, BoardLayout::LeftToRight, true, 21, 1},
+        {{1024, 768}, 6, BoardLayout::LeftToRight, true, 21, 1},
+        {{1024, 768}, 10, BoardLayout::TopToBottom, true, 21, 1},
+        {{1024, 768}, 10, BoardLayout::LeftToRight, false, 21, 1},
+        {{1920, 1080}, 10, BoardLayout::LeftToRight, true, 30, 2},
+        // Titles of two lines leave the second row too little height on a wide screen.
+        {{1920, 1080}, 10, BoardLayout::LeftToRight, true, 54, 1},
+    };
+    for (const Case& c : cases) {
+        BoardInput in = board(c.n, c.layout);
+        in.screen = c.screen;
+        if (c.studentsDesign) in.design = studentDesign(c.screen);
+        in.design.pictureTitleHeight = c.titleHeight;
+        const BoardGeometry g = layOutBoard(in);
+        EXPECT_EQ(boardRows(in), c.rows) << c.screen.width() << " " << c.n << " " << c.titleHeight;
+        EXPECT_EQ(g.rows, c.rows) << c.screen.width() << " " << c.n;
+        if (c.rows == 2) {
+            BoardInput oneRow = in;
+            oneRow.design.twoRowsForLongTasks = false;
+            EXPECT_GE(g.PictureWidth * 5, layOutBoard(oneRow).PictureWidth * 6) << c.screen.width() << " " << c.n;
+        }
+    }
+}
+
+TEST(BoardGeometry, TwoRowsReadLikeTextAndLeaveRoomForThePointers) {
+    struct Case {
+        int n;
+        BoardLayout layout;
+        // Box numbers as they stand on the screen, top row then bottom row, left to right.
+        std::vector<int> topRow, bottomRow;
+    };
+    const Case cases[] = {
+        {10, BoardLayout::LeftToRight, {1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}},
+        {9, BoardLayout::LeftToRight, {1, 2, 3, 4, 5}, {6, 7, 8, 9}},
+        // Right to left the first box is the top row's right-most; the second row starts under it.
+        {10, BoardLayout::RightToLeft, {5, 4, 3, 2, 1}, {10, 9, 8, 7, 6}},
+        {9, BoardLayout::RightToLeft, {5, 4, 3, 2, 1}, {9, 8, 7, 6}},
+    };
+    for (const Case& c : cases) {
+        BoardInput in = board(c.n, c.layout);
+        in.design = studentDesign(in.screen);
+        const BoardGeometry g = layOutBoard(in);
+        ASSERT_EQ(g.rows, 2) << c.n;
+        const int topRowTop =
+            g.slots[1].box.top() < g.slots[c.n].box.top() ? g.slots[1].box.top() : g.slots[c.n].box.top();
+        std::vector<std::pair<int, int>> top, bottom;  // left, number
+        for (int k = 1; k <= c.n; ++k) {
+            const SlotRects& s = g.slots[k];
+            (s.box.top() == topRowTop ? top : bottom).emplace_back(s.box.left(), s.faceNumber);
+            // Each picture stands in its own column, above its box, and goes home there.
+            EXPECT_EQ(s.picture.left(), s.box.left()) << k;
+            EXPECT_EQ(g.home.home(k), s.picture.topLeft()) << k;
+        }
+        std::sort(top.begin(), top.end());
+        std::sort(bottom.begin(), bottom.end());
+        std::vector<int> topNumbers, bottomNumbers;
+        for (const auto& [left, number] : top) topNumbers.push_back(number);
+        for (const auto& [left, number] : bottom) bottomNumbers.push_back(number);
+        EXPECT_EQ(topNumbers, c.topRow) << c.n;
+        EXPECT_EQ(bottomNumbers, c.bottomRow) << c.n;
+        // The second row starts under the first row's first box.
+        const int firstLeft = c.layout == BoardLayout::RightToLeft ? top.back().first : top.front().first;
+        const int secondFirst = c.layout == BoardLayout::RightToLeft ? bottom.back().first : bottom.front().first;
+        EXPECT_EQ(firstLeft, secondFirst) << c.n;
+
+        // Top to bottom: the bar, two picture rows, two box rows, the status line; between the
+        // picture rows room for the scan pointer, above each box row room for the green arrow.
+        const int pictureRow1 = std::min(g.slots[1].picture.top(), g.slots[c.n].picture.top());
+        const int pictureRow2 = std::max(g.slots[1].picture.top(), g.slots[c.n].picture.top());
+        const int boxRow2 = std::max(g.slots[1].box.top(), g.slots[c.n].box.top());
+        const int frame = g.slots[1].picture.height();
+        EXPECT_GE(pictureRow1, g.taskTitle.bottom() + 1) << c.n;
+        EXPECT_GE(pictureRow2 - (pictureRow1 + frame), in.design.scanPointer.height() + 2) << c.n;
+        EXPECT_GE(topRowTop - (pictureRow2 + frame), in.design.targetArrow.height() + 2) << c.n;
+        EXPECT_GE(boxRow2 - (topRowTop + frame), in.design.targetArrow.height() + 2) << c.n;
+        EXPECT_LE(boxRow2 + frame, g.statusLine.top()) << c.n;
+        EXPECT_EQ(g.home.HomeRowTop, pictureRow2) << "the clearance is below the lower picture row";
+        for (int k = 1; k <= c.n; ++k) EXPECT_TRUE(g.window.contains(g.slots[k].picture)) << k;
+        // An arrow joins the boxes of a row, none crosses from one row to the next.
+        for (int b = 2; b <= c.n; ++b) {
+            const bool sameRow = g.slots[b].box.top() == g.slots[b - 1].box.top();
+            EXPECT_EQ(g.slots[b].separator.isEmpty(), !sameRow) << c.n << " box " << b;
+        }
+    }
 }
 
 }  // namespace

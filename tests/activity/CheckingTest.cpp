@@ -134,6 +134,36 @@ TEST(Checking, TheHandVisitsTheWrongBoxesAlongTheRow) {
               (std::vector<QPoint>{{690, 538}, {93, 538}, {-40, 538}}));
 }
 
+TEST(Checking, OnTwoRowsTheHandGoesDownToTheNextRowAndBackAlongIt) {
+    const QSize hand(40, 50);
+    // Boxes 1-5 in a row at 376, 6-10 below at 498 (left to right); right to left the first box
+    // is the right-most of the upper row.
+    auto box = [](int column, int top) { return QRect(50 + 194 * column, top, 118, 106); };
+    struct Case {
+        BoardLayout layout;
+        QRect first, second;
+        std::vector<QPoint> stops;
+    };
+    const Case cases[] = {
+        // Middle of box 4 (632 + 59 - 20), then down above box 6 (498 - 51) and back left to it.
+        {BoardLayout::LeftToRight, box(3, 376), box(0, 498), {{671, 325}, {89, 447}}},
+        {BoardLayout::RightToLeft, box(1, 376), box(4, 498), {{283, 325}, {865, 447}}},
+    };
+    for (const Case& c : cases) {
+        const QPoint start =
+            checkHandStart(c.layout, hand, c.layout == BoardLayout::RightToLeft ? box(4, 376) : box(0, 376),
+                           QRect(0, 0, 1024, 44), 1024);
+        const GlidePath toFirst = handToBox(c.layout, hand, c.first, start);
+        const QPoint atFirst = glidePositions(toFirst, start).back();
+        const GlidePath toSecond = handToBox(c.layout, hand, c.second, atFirst);
+        EXPECT_EQ(handStops(start, {toFirst, toSecond}), c.stops) << int(c.layout);
+    }
+    // In one row it is the same way as along the row.
+    const QPoint start(-40, 325);
+    EXPECT_EQ(handStops(start, {handToBox(BoardLayout::LeftToRight, hand, box(2, 376), start)}),
+              handStops(start, {handToMiddleOf(BoardLayout::LeftToRight, hand, box(2, 376))}));
+}
+
 TEST(Checking, TheHandSweepsDownTheColumn) {
     const QSize screen(1024, 768);
     const QSize hand(50, 40);

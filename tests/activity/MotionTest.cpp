@@ -152,6 +152,33 @@ TEST(Motion, ARejectedPictureHidesTheBoxesItSlidesAcross) {
     }
 }
 
+// A board of two rows (as the student's design lays out ten steps on 1024 x 768): pictures at
+// tops 64 and 186, boxes at 376 and 498, 118 x 106 each.
+TEST(Motion, OnTwoRowsAPictureGoesHomeToItsOwnRowAndHidesOnlyTheBoxesOnItsWay) {
+    BoardHome h;
+    h.twoRows = true;
+    const QSize picture(118, 106);
+    for (int k = 1; k <= 10; ++k) {
+        h.HomeLeft[k] = static_cast<std::int16_t>(50 + 194 * ((k - 1) % 5));
+        h.HomeTop[k] = static_cast<std::int16_t>(k <= 5 ? 64 : 186);
+    }
+    h.HomeRowTop = 186;
+    // From box 7 (lower box row) home to slot 2 in the upper row: up to below the lower picture
+    // row (186 + 106 + 15 = 307), along, then up past the lower row into its own.
+    const QPoint start(244, 498);
+    const std::vector<QPoint> path = glidePositions(returnHomePath(h, 2, picture, HomeVariant::Check), start);
+    EXPECT_TRUE(onePixelSteps(path, start));
+    EXPECT_TRUE(contains(path, QPoint(244, 307)));
+    EXPECT_TRUE(contains(path, QPoint(244, 65)));
+    EXPECT_EQ(path.back(), QPoint(244, 64));
+
+    std::array<QRect, kMaxSlots + 1> boxes{};
+    for (int b = 1; b <= 10; ++b) boxes[b] = QRect(QPoint(h.HomeLeft[b], b <= 5 ? 376 : 498), picture);
+    // Rejected from box 7, it slides up across box 2 above it; from box 2, box 7 below stays.
+    EXPECT_EQ(boxesCrossedByRejection(h, QRect(QPoint(244, 498), picture), boxes, 10), (std::vector<int>{2, 7}));
+    EXPECT_EQ(boxesCrossedByRejection(h, QRect(QPoint(244, 376), picture), boxes, 10), (std::vector<int>{2}));
+}
+
 // Slot k shows step SlotStep[k].
 BoardState board(SlotTable slotStep) {
     BoardState s;

@@ -38,9 +38,15 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 SCREEN = (1024, 768)
 RATE = 22050
 
-# AT-SPI needs a session bus of its own; without one, run again inside a fresh one.
+# AT-SPI needs a session bus of its own; without one, run again inside a fresh one. The
+# accessibility bus that bus starts puts its socket in the cache folder (~/.cache/at-spi/bus,
+# one name for every session): another session started meanwhile (a second run on the same
+# computer) would take that name over and this session's programs would register there. Each
+# session therefore gets a cache folder of its own.
 if "STEPWICK_E2E_BUS" not in os.environ:
     os.environ["STEPWICK_E2E_BUS"] = "1"
+    os.environ["XDG_CACHE_HOME"] = tempfile.mkdtemp(prefix="stepwick-e2e-cache-")
+    os.environ["STEPWICK_E2E_CACHE"] = os.environ["XDG_CACHE_HOME"]
     os.execvp("dbus-run-session", ["dbus-run-session", "--", "/usr/bin/python3"] + sys.argv)
 
 import pyatspi  # noqa: E402  (only inside the session bus)
@@ -259,7 +265,10 @@ class Program:
 
     def __init__(self, command, env):
         self.command = command
-        self.process = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        # The program's output goes to a file: a pipe nobody reads until the end fills up with
+        # Qt's warnings (64 KB) and then stops the program in the middle of a write.
+        self.log = tempfile.TemporaryFile(mode="w+", encoding="utf-8", errors="replace")
+        self.process = subprocess.Popen(command, env=env, stdout=self.log, stderr=subprocess.STDOUT)
         self.output = ""
 
     def application(self):
@@ -455,11 +464,14 @@ class Program:
         if self.process.poll() is None:
             self.process.terminate()
         try:
-            output, _ = self.process.communicate(timeout=10)
+            self.process.wait(timeout=10)
         except subprocess.TimeoutExpired:
             self.process.kill()
-            output, _ = self.process.communicate()
-        self.output = output or ""
+            self.process.wait()
+        if not self.log.closed:
+            self.log.seek(0)
+            self.output = self.log.read()
+            self.log.close()
         return self.output
 
 
@@ -770,6 +782,9 @@ def run(scenario, needs_sound=False):
     for text in FIGURES:
         log("figure " + text)
     log("%s: %d failure(s), %.1f s" % (NAME, len(FAILURES), time.monotonic() - started))
+    cache = os.environ.get("STEPWICK_E2E_CACHE", "")
+    if pathlib.Path(cache).name.startswith("stepwick-e2e-cache-"):
+        shutil.rmtree(cache, ignore_errors=True)
     if FAILURES:
         return 1
     return 77 if skipped else 0

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QTest>
 
@@ -140,6 +143,55 @@ TEST_F(ActivityBoard, CaptionsShowAmpersandsAndAngleBracketsAsWritten) {
               QStringLiteral("Logged on as: Ann     Controls: 2 switches, <space> scans, <enter> selects"));
     // Every title takes the first title's font, shrinking only to fit.
     for (int k = 1; k <= 2; ++k) EXPECT_EQ(w->LabShowTitle[k]->pixelSize(), w->LabShowTitle[1]->pixelSize());
+}
+
+// Ten steps on the 1024 x 768 screen: two rows of pictures, and every caption readable: at
+// least 14 pixels, wrapped to two lines before it shrinks, cut only when even that fails.
+TEST_F(ActivityBoard, LongCaptionsOfALongTaskWrapAndStayReadable) {
+    const QString task = world.addTask(QStringLiteral("Brushing your teeth"), 10);
+    const QStringList descriptions = {
+        QStringLiteral("Get your toothbrush"),     QStringLiteral("Put toothpaste on the brush"),
+        QStringLiteral("Wet the toothbrush"),      QStringLiteral("Brush the top teeth"),
+        QStringLiteral("Brush the bottom teeth"),  QStringLiteral("Spit out the toothpaste"),
+        QStringLiteral("Rinse your mouth"),        QStringLiteral("Rinse the toothbrush"),
+        QStringLiteral("Put the toothbrush away"), QStringLiteral("Supercalifragilisticexpialidocious"),
+    };
+    for (int s = 1; s <= 10; ++s) {
+        changeStep(1, s, [&](StepRecord& r) { r.StepDescription = descriptions[s - 1]; });
+    }
+    StudentOptions.AccessMethod = 2;
+    TestAnimation* w = world.layOut(task);
+    EXPECT_EQ(w->boardGeometry().rows, 2);
+    for (int k = 1; k <= 10; ++k) {
+        const CaptionLabel* title = w->LabShowTitle[k];
+        const CaptionLabel::Fit fit = title->fitted();
+        const QString shown = title->shownText();
+        EXPECT_GE(fit.pixels, 14) << shown.toStdString();
+        EXPECT_LE(fit.lines.size(), 2) << shown.toStdString();
+        EXPECT_GE(title->height(), fit.lines.size() * QFontMetrics(title->font()).height()) << shown.toStdString();
+        if (shown.startsWith(u"Super")) {
+            // One word wider than the picture even at 14 pixels: cut at its end.
+            EXPECT_TRUE(fit.lines.first().endsWith(QChar(0x2026))) << fit.lines.join(u'|').toStdString();
+        } else {
+            // Wrapped, never cut: the lines read the whole caption.
+            EXPECT_EQ(fit.lines.join(u' '), shown);
+        }
+    }
+    // Wrapping comes before shrinking: a caption that takes two lines keeps the full size.
+    const auto put = std::find(descriptions.begin(), descriptions.end(), QStringLiteral("Put toothpaste on the brush"));
+    ASSERT_NE(put, descriptions.end());
+    for (int k = 1; k <= 10; ++k) {
+        if (w->LabShowTitle[k]->shownText() != *put) continue;
+        EXPECT_EQ(w->LabShowTitle[k]->fitted().lines.size(), 2);
+        EXPECT_EQ(w->LabShowTitle[k]->fitted().pixels, w->LabShowTitle[k]->pixelSize());
+    }
+
+    // Short captions keep one line: the titles stay one line high.
+    const QString tea = world.addTask(QStringLiteral("Tea"), 3);
+    w = world.layOut(tea);
+    EXPECT_EQ(w->boardGeometry().rows, 1);
+    EXPECT_EQ(w->LabShowTitle[1]->height(), 21);
+    EXPECT_EQ(w->LabShowTitle[1]->fitted().lines.size(), 1);
 }
 
 TEST_F(ActivityBoard, TitlesOffMakeThePicturesShorterByTheTitle) {

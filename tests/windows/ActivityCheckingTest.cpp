@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "ActivityWorld.h"
@@ -98,6 +99,39 @@ TEST_P(ActivityCheckingLayouts, TwoWrongBoxesAreVisitedInReadingOrderAndTheirPic
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadingDirections, ActivityCheckingLayouts, ::testing::Values(1, 2, 3));
+
+// Ten steps lie in two rows: the hand goes from the end of the first row down to the start of
+// the second, stopping just above each wrong box, and the pictures go home to their own rows.
+TEST_F(ActivityChecking, OnTwoRowsTheHandFollowsTheRowsAndPicturesGoHomeToTheirRow) {
+    for (const std::int16_t layout : {std::int16_t(1), std::int16_t(3)}) {
+        StudentOptions.FeedbackMode = 1;
+        StudentOptions.Narration = 1;
+        StudentOptions.LayoutDirection = layout;
+        handAtSentences.clear();
+        // The pictures of box numbers 5 and 6 (one in each row) go into each other's box.
+        fill(10, {1, 2, 3, 4, 6, 5, 7, 8, 9, 10});
+        ASSERT_EQ(w->boardGeometry().rows, 2);
+        const activity::BoardState before = w->board();
+        EXPECT_EQ(check(), 1);
+        // Number 5 ends the first row, number 6 starts the second (right to left: box 6 is the
+        // slot of number 5).
+        const int first = layout == 3 ? 6 : 5;
+        const int second = layout == 3 ? 5 : 6;
+        ASSERT_EQ(handAtSentences.size(), 3u) << layout;
+        for (const auto& [at, box] : {std::pair{0, first}, std::pair{1, second}}) {
+            const QRect hand = handAtSentences[static_cast<std::size_t>(at)];
+            const QRect target = w->PicSeq[box]->geometry();
+            EXPECT_NEAR(hand.center().x(), target.center().x(), 1) << layout << " box " << box;
+            EXPECT_EQ(hand.bottom() + 2, target.top()) << layout << " box " << box;
+        }
+        const activity::BoardHome& home = w->boardGeometry().home;
+        for (const int box : {5, 6}) {
+            const int slot = before.BoxSlot[box];
+            EXPECT_EQ(w->PicBase[slot]->pos(), home.home(slot)) << layout << " box " << box;
+            EXPECT_EQ(w->PicBase[slot]->pos(), w->boardGeometry().slots[slot].picture.topLeft());
+        }
+    }
+}
 
 TEST_F(ActivityChecking, WithABoxEmptyNothingIsCheckedAndNothingChangesOnTheScreen) {
     StudentOptions.FeedbackMode = 1;

@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QPalette>
 #include <QStyle>
+#include <algorithm>
+#include <map>
 
 namespace {
 
@@ -82,6 +86,33 @@ TEST(Look, ThePalettesReadAtAaContrast) {
     // The rest of the program's tests run in the desktop's look.
     QApplication::setStyle(style);
     QApplication::setPalette(before);
+}
+
+// The words on the buttons of the student's screens and the recorder (pictures of the default
+// content) read at 4.5:1 or more against their face: the face is the picture's commonest colour,
+// the words its colour furthest from it.
+TEST(Look, TheButtonPicturesWordsReadAtAaContrast) {
+    const QDir content(QStringLiteral(STEPWICK_CONTENT_BUILD_DIR));
+    const QStringList buttons = content.entryList(
+        {QStringLiteral("aobj_tv_*.jpg"), QStringLiteral("aobj_but_*.jpg"), QStringLiteral("aobj_rec_*.jpg")});
+    ASSERT_GE(buttons.size(), 12);
+    for (const QString& name : buttons) {
+        const QImage image = QImage(content.filePath(name)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(image.isNull()) << name.toStdString();
+        std::map<QRgb, int> counts;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y) & 0xf0f0f0];
+        }
+        const QColor face(std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                              return a.second < b.second;
+                          })->first);
+        double best = 1;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                best = std::max(best, look::contrastRatio(face, QColor(image.pixel(x, y))));
+        }
+        EXPECT_GE(best, 4.5) << name.toStdString() << " face " << face.name().toStdString();
+    }
 }
 
 }  // namespace

@@ -207,7 +207,7 @@ Status writeButtonPictures(ContentOutput& out, const ContentWords& words) {
          menuChoice(QColor(106, 27, 154), words.taskMenu,
                     [](QPainter& p, const QRectF& box) { listSymbol(p, box.adjusted(14, 24, -14, -24)); })},
         {"aobj_tv.jpg", television()},
-        {"aobj_tv_pause.jpg", button(110, 40, QColor(230, 81, 0), Qt::white, Icon::Pause, words.pause, 18)},
+        {"aobj_tv_pause.jpg", button(110, 40, QColor(191, 54, 12), Qt::white, Icon::Pause, words.pause, 18)},
         {"aobj_tv_play.jpg", button(110, 40, QColor(46, 125, 50), Qt::white, Icon::Play, words.play, 18)},
         {"aobj_tv_rewind.jpg", button(110, 40, QColor(21, 101, 192), Qt::white, Icon::Rewind, words.rewind, 18)},
         {"aobj_tv_skip.jpg", button(110, 40, QColor(106, 27, 154), Qt::white, Icon::Skip, words.skip, 18)},
