@@ -2,7 +2,8 @@
 # Start-up figures under Xvfb: the time from launching to the first drawing of the window and to
 # the last drawing before 700 ms of quiet (watched through X DAMAGE), and the peak memory then,
 # for the program and for a bare Qt Widgets window (bench/bare/bare_window.cpp) launched
-# alternately in the same run. Medians of the runs and the median of the runs' ratios.
+# alternately in the same run. Medians of the runs and the median of the runs' ratios; the
+# processor time is the process's until that last drawing (counted in 10 ms ticks).
 # Data folders: the default content (teacher calibrated) and one with 200 students, 1000 tasks
 # and 2000 pictures.
 #
@@ -31,11 +32,11 @@ python3 "$TOOLS/make_big_folder.py" "$CONTENT" "$WORK/default" 0 0 0 >/dev/null
 python3 "$TOOLS/make_big_folder.py" "$CONTENT" "$WORK/big" 200 1000 2000 >/dev/null
 export XDG_CACHE_HOME="$WORK/cache"
 
-measure() {  # prints last_ms hwm_kb first_ms (a launch the X server refused is tried again)
+measure() {  # prints last_ms hwm_kb first_ms cpu_ms (a launch the X server refused is tried again)
     local out
     for _ in 1 2 3; do
         if out=$("$WORK/launchwait" 700 20000 -- "$@" 2>/dev/null); then
-            echo "$out" | sed -E 's/first_ms=([0-9.]+) last_ms=([0-9.]+).*hwm_kb_at_last=([0-9]+).*/\2 \3 \1/'
+            echo "$out" | sed -E 's/first_ms=([0-9.]+) last_ms=([0-9.]+) cpu_ms_at_last=([0-9.]+) hwm_kb_at_last=([0-9]+).*/\2 \4 \1 \3/'
             return
         fi
         sleep 1
@@ -57,9 +58,11 @@ for folder in default big; do
     prog_ms=$(cut -d' ' -f1 "$WORK/program.txt" | median)
     bare_kb=$(cut -d' ' -f2 "$WORK/bare.txt" | median)
     prog_kb=$(cut -d' ' -f2 "$WORK/program.txt" | median)
-    ratios=$(paste -d' ' "$WORK/program.txt" "$WORK/bare.txt" | awk '{printf "%.2f\n", $1 / $4}' | median)
-    first=$(paste -d' ' "$WORK/program.txt" "$WORK/bare.txt" | awk '{printf "%.2f\n", $3 / $6}' | median)
+    ratios=$(paste -d' ' "$WORK/program.txt" "$WORK/bare.txt" | awk '{printf "%.2f\n", $1 / $5}' | median)
+    first=$(paste -d' ' "$WORK/program.txt" "$WORK/bare.txt" | awk '{printf "%.2f\n", $3 / $7}' | median)
+    bare_cpu=$(cut -d' ' -f4 "$WORK/bare.txt" | median)
+    prog_cpu=$(cut -d' ' -f4 "$WORK/program.txt" | median)
     echo "$folder: settled ${prog_ms} ms against ${bare_ms} ms (median ratio ${ratios}), first drawing" \
         "ratio ${first}; memory $((prog_kb / 1024)) MB against $((bare_kb / 1024)) MB" \
-        "($(awk "BEGIN {printf \"%.2f\", $prog_kb / $bare_kb}")x)"
+        "($(awk "BEGIN {printf \"%.2f\", $prog_kb / $bare_kb}")x); processor ${prog_cpu} ms against ${bare_cpu} ms"
 done
