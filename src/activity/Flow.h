@@ -36,83 +36,82 @@ struct FlowPromiseBase {
     void unhandled_exception() { std::terminate(); }
 };
 
+// The owner of a flow's coroutine: moved, never copied, and destroys it with itself. Awaiting
+// it starts the coroutine, which goes back to the awaiting one when it ends.
+template <typename Promise>
+class FlowHandle {
+public:
+    FlowHandle(FlowHandle&& other) noexcept : h_(std::exchange(other.h_, {})) {}
+    FlowHandle& operator=(FlowHandle&& other) noexcept {
+        if (this != &other) {
+            if (h_) h_.destroy();
+            h_ = std::exchange(other.h_, {});
+        }
+        return *this;
+    }
+    FlowHandle(const FlowHandle&) = delete;
+    FlowHandle& operator=(const FlowHandle&) = delete;
+    ~FlowHandle() {
+        if (h_) h_.destroy();
+    }
+
+    bool await_ready() const noexcept { return false; }
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiting) noexcept {
+        h_.promise().continuation = awaiting;
+        return h_;
+    }
+
+    // For ActivityRun: the coroutine itself, and whether it has ended.
+    std::coroutine_handle<> handle() const { return h_; }
+    bool done() const { return !h_ || h_.done(); }
+
+protected:
+    explicit FlowHandle(std::coroutine_handle<Promise> h) : h_(h) {}
+    std::coroutine_handle<Promise> h_;
+};
+
+template <typename T>
+struct ValuePromise : FlowPromiseBase {
+    std::optional<T> value;
+    Flow<T> get_return_object() { return Flow<T>(std::coroutine_handle<ValuePromise>::from_promise(*this)); }
+    void return_value(T v) { value = std::move(v); }
+};
+
+struct VoidPromise : FlowPromiseBase {
+    Flow<void> get_return_object();
+    void return_void() {}
+};
+
 }  // namespace detail
 
 template <typename T>
-class Flow {
+class Flow : public detail::FlowHandle<detail::ValuePromise<T>> {
 public:
-    struct promise_type : detail::FlowPromiseBase {
-        std::optional<T> value;
-        Flow get_return_object() { return Flow(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        void return_value(T v) { value = std::move(v); }
-    };
+    using promise_type = detail::ValuePromise<T>;
 
-    Flow(Flow&& other) noexcept : h_(std::exchange(other.h_, {})) {}
-    Flow& operator=(Flow&& other) noexcept {
-        if (this != &other) {
-            if (h_) h_.destroy();
-            h_ = std::exchange(other.h_, {});
-        }
-        return *this;
-    }
-    Flow(const Flow&) = delete;
-    Flow& operator=(const Flow&) = delete;
-    ~Flow() {
-        if (h_) h_.destroy();
-    }
-
-    bool await_ready() const noexcept { return false; }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiting) noexcept {
-        h_.promise().continuation = awaiting;
-        return h_;
-    }
-    T await_resume() { return std::move(*h_.promise().value); }
-
-    // For ActivityRun: the coroutine itself, and its value once done.
-    std::coroutine_handle<> handle() const { return h_; }
-    bool done() const { return !h_ || h_.done(); }
-    std::optional<T> result() const { return h_ ? h_.promise().value : std::nullopt; }
+    T await_resume() { return std::move(*this->h_.promise().value); }
+    // For ActivityRun: the value once done.
+    std::optional<T> result() const { return this->h_ ? this->h_.promise().value : std::nullopt; }
 
 private:
-    explicit Flow(std::coroutine_handle<promise_type> h) : h_(h) {}
-    std::coroutine_handle<promise_type> h_;
+    friend promise_type;
+    explicit Flow(std::coroutine_handle<promise_type> h) : detail::FlowHandle<promise_type>(h) {}
 };
 
 template <>
-class Flow<void> {
+class Flow<void> : public detail::FlowHandle<detail::VoidPromise> {
 public:
-    struct promise_type : detail::FlowPromiseBase {
-        Flow get_return_object() { return Flow(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        void return_void() {}
-    };
+    using promise_type = detail::VoidPromise;
 
-    Flow(Flow&& other) noexcept : h_(std::exchange(other.h_, {})) {}
-    Flow& operator=(Flow&& other) noexcept {
-        if (this != &other) {
-            if (h_) h_.destroy();
-            h_ = std::exchange(other.h_, {});
-        }
-        return *this;
-    }
-    Flow(const Flow&) = delete;
-    Flow& operator=(const Flow&) = delete;
-    ~Flow() {
-        if (h_) h_.destroy();
-    }
-
-    bool await_ready() const noexcept { return false; }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiting) noexcept {
-        h_.promise().continuation = awaiting;
-        return h_;
-    }
     void await_resume() {}
 
-    std::coroutine_handle<> handle() const { return h_; }
-    bool done() const { return !h_ || h_.done(); }
-
 private:
-    explicit Flow(std::coroutine_handle<promise_type> h) : h_(h) {}
-    std::coroutine_handle<promise_type> h_;
+    friend promise_type;
+    explicit Flow(std::coroutine_handle<promise_type> h) : FlowHandle(h) {}
 };
+
+inline Flow<void> detail::VoidPromise::get_return_object() {
+    return Flow<void>(std::coroutine_handle<VoidPromise>::from_promise(*this));
+}
 
 }  // namespace activity
