@@ -17,7 +17,7 @@ import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import stepwick_e2e as e2e  # noqa: E402
-from stepwick_e2e import check, click, press, pyatspi, shot  # noqa: E402
+from stepwick_e2e import check, click, press, pyatspi, shot, within  # noqa: E402
 
 DAMAGED = b"[Switch]\nAcceptanceMs=quick\n"
 # Seconds each press is held: deliberate, a blip, deliberate, ...
@@ -69,7 +69,7 @@ def scenario(session):
 
     click(program.button("Summary of options set for Ann"))
     words = "Switch Timing:   a press counts after %d ms, acts on release" % acceptance
-    check(program.shows(words, pyatspi.ROLE_LABEL), "the summary says: " + words)
+    check(within(lambda: program.shows(words, pyatspi.ROLE_LABEL), 10.0), "the summary says: " + words)
     shot("summary_panel.png")
     click(program.button("Back"))
 
