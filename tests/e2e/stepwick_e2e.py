@@ -21,6 +21,7 @@ dbus-daemon, pulseaudio, pulseaudio-utils, and /usr/bin/python3.
 """
 
 import argparse
+import atexit
 import math
 import os
 import pathlib
@@ -50,6 +51,17 @@ if "STEPWICK_E2E_BUS" not in os.environ:
     os.execvp("dbus-run-session", ["dbus-run-session", "--", "/usr/bin/python3"] + sys.argv)
 
 import pyatspi  # noqa: E402  (only inside the session bus)
+
+
+def remove_session_cache():
+    # Only when the script ends: a script may run several sessions on the one accessibility bus,
+    # whose socket lives in this folder.
+    cache = os.environ.get("STEPWICK_E2E_CACHE", "")
+    if pathlib.Path(cache).name.startswith("stepwick-e2e-cache-"):
+        shutil.rmtree(cache, ignore_errors=True)
+
+
+atexit.register(remove_session_cache)
 
 
 def parse_args():
@@ -782,9 +794,6 @@ def run(scenario, needs_sound=False):
     for text in FIGURES:
         log("figure " + text)
     log("%s: %d failure(s), %.1f s" % (NAME, len(FAILURES), time.monotonic() - started))
-    cache = os.environ.get("STEPWICK_E2E_CACHE", "")
-    if pathlib.Path(cache).name.startswith("stepwick-e2e-cache-"):
-        shutil.rmtree(cache, ignore_errors=True)
     if FAILURES:
         return 1
     return 77 if skipped else 0
